@@ -1,0 +1,15 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace corvane {
+
+// Runs a program and appends everything it writes to stdout and stderr, in
+// write order, to `output`. `program` none: the first word of the command line
+// names it. Returns the exit code, or -1 when the runner itself failed (then
+// `output` ends with the error line).
+int RunProcess(const std::optional<std::string>& program, const std::string& commandLine,
+               const std::optional<std::string>& folder, std::string& output);
+
+}  // namespace corvane
