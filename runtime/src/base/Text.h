@@ -1,0 +1,21 @@
+#pragma once
+
+#include "base/String.h"
+
+namespace corvane::runtime {
+
+// UTF-16 to the system ANSI code page. `lossless` tells whether every
+// character could be represented.
+AString ToAnsi(const WString& text, bool* lossless = nullptr);
+AString ToUtf8(const WString& text);
+// 8-bit text that is valid UTF-8 is read as UTF-8, anything else as ANSI.
+WString FromNarrow(const char* text, int length);
+
+WString IntToText(long long value);
+// Decimal digits with an optional sign; `fallback` when there are none.
+int TextToInt(const WString& text, int fallback);
+
+// The system's text for an error code, without the trailing line break.
+WString SystemErrorText(unsigned long code);
+
+}  // namespace corvane::runtime
