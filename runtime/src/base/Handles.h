@@ -46,7 +46,7 @@ inline void CloseFind(HANDLE handle) { FindClose(handle); }
 inline HKEY NullKey() { return nullptr; }
 inline void CloseKey(HKEY key) { RegCloseKey(key); }
 inline HMODULE NullModule() { return nullptr; }
-inline void FreeModule(HMODULE module) { FreeLibrary(module); }
+inline void UnloadModule(HMODULE module) { FreeLibrary(module); }
 }  // namespace handle_traits
 
 // Process, thread, mutex, event: null means none.
@@ -55,6 +55,6 @@ using KernelHandle = UniqueHandle<HANDLE, handle_traits::NullHandle, handle_trai
 using FileHandle = UniqueHandle<HANDLE, handle_traits::InvalidFile, handle_traits::CloseKernelHandle>;
 using FindHandle = UniqueHandle<HANDLE, handle_traits::InvalidFile, handle_traits::CloseFind>;
 using RegistryKey = UniqueHandle<HKEY, handle_traits::NullKey, handle_traits::CloseKey>;
-using LoadedModule = UniqueHandle<HMODULE, handle_traits::NullModule, handle_traits::FreeModule>;
+using LoadedModule = UniqueHandle<HMODULE, handle_traits::NullModule, handle_traits::UnloadModule>;
 
 }  // namespace corvane::runtime

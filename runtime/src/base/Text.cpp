@@ -12,9 +12,12 @@ AString FromWide(UINT codePage, const WString& text, bool* lossless) {
     if (text.Empty()) return result;
     BOOL usedDefault = FALSE;
     BOOL* usedDefaultArg = codePage == CP_UTF8 ? nullptr : &usedDefault;
-    int length = WideCharToMultiByte(codePage, 0, text.CStr(), text.Length(), nullptr, 0, nullptr,
+    // Best-fit mapping would turn a character into a look-alike ("Ω" -> "O")
+    // and so into another path; such text must count as not representable.
+    DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
+    int length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), nullptr, 0, nullptr,
                                      usedDefaultArg);
-    length = WideCharToMultiByte(codePage, 0, text.CStr(), text.Length(), result.Buffer(length),
+    length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), result.Buffer(length),
                                  length, nullptr, usedDefaultArg);
     result.SetLength(length > 0 ? length : 0);
     if (lossless && usedDefault) *lossless = false;

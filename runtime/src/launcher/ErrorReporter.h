@@ -1,0 +1,28 @@
+#pragma once
+
+#include "base/String.h"
+#include "launcher/Messages.h"
+
+namespace corvane::runtime {
+
+// Shows a failure to the end user: the message in DIALOG 1 (text control
+// 1001, details 1002), and on the standard error stream when there is one
+// (always the case for console launchers started from a console).
+class ErrorReporter {
+public:
+    // `showDialogs` false (service mode) leaves only the standard error stream.
+    ErrorReporter(const MessageTable& messages, bool showDialogs) : messages_(messages), showDialogs_(showDialogs) {}
+
+    void Report(int messageNumber, const WString& argument, const WString& details = WString()) const;
+    const MessageTable& Messages() const { return messages_; }
+
+private:
+    const MessageTable& messages_;
+    bool showDialogs_;
+};
+
+// Writes text to the standard error stream: as UTF-16 to a console, as UTF-8
+// to a file or pipe. Does nothing without a standard error handle.
+void WriteToStandardError(const WString& text);
+
+}  // namespace corvane::runtime

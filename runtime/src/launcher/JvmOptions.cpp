@@ -1,0 +1,55 @@
+#include "launcher/JvmOptions.h"
+
+#include "base/FileData.h"
+#include "base/Path.h"
+#include "base/Text.h"
+
+namespace corvane::runtime {
+
+namespace {
+
+constexpr int IniFileLimit = 1024 * 1024;
+
+}  // namespace
+
+Vector<WString> SplitJvmOptions(const WString& setting) {
+    Vector<WString> options;
+    int index = 0;
+    while (index < setting.Length()) {
+        while (index < setting.Length() && WString::IsBlank(setting[index])) ++index;
+        int start = index;
+        while (index < setting.Length() && !WString::IsBlank(setting[index])) ++index;
+        if (index > start) options.Push(setting.Substring(start, index - start));
+    }
+    return options;
+}
+
+Vector<WString> ReadIniFileOptions(const WString& path) {
+    Vector<WString> options;
+    AString data;
+    if (!ReadFileData(path, data, IniFileLimit)) return options;
+    int start = data.StartsWith("\xEF\xBB\xBF") ? 3 : 0;
+    while (start < data.Length()) {
+        int end = data.Find('\n', start);
+        if (end < 0) end = data.Length();
+        AString line = data.Substring(start, end - start).Trimmed();
+        start = end + 1;
+        if (line.Empty() || line[0] == '#') continue;
+        options.Push(FromNarrow(line.CStr(), line.Length()));
+    }
+    return options;
+}
+
+AString ToVmOption(const WString& option) {
+    WString expanded = ExpandEnvironment(option);
+    bool lossless = true;
+    AString narrow = ToAnsi(expanded, &lossless);
+    if (lossless) return narrow;
+    int equals = expanded.Find(L'=');
+    if (equals < 0) return narrow;
+    WString value = expanded.Substring(equals + 1);
+    if (!FileExists(value) && !FolderExists(value)) return narrow;
+    return ToAnsi(expanded.Substring(0, equals + 1) + ShortPath(value));
+}
+
+}  // namespace corvane::runtime

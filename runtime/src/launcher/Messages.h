@@ -1,0 +1,53 @@
+#pragma once
+
+#include <windows.h>
+
+#include "base/String.h"
+
+namespace corvane::runtime {
+
+// Numbers of the end-user messages (string ids 1-21 of each language).
+enum MessageNumber {
+    MsgAlreadyRunning = 1,
+    MsgFileAccess = 2,
+    MsgFileWrite = 3,
+    MsgNoJava = 4,
+    MsgLoadJvm = 5,
+    MsgNoJniInterface = 6,
+    MsgCreateJvm = 7,
+    MsgAttachThread = 8,
+    MsgClassNotFound = 9,
+    MsgMethodNotFound = 10,
+    MsgInstantiate = 11,
+    MsgStringArgument = 12,
+    MsgInvokeMethod = 13,
+    MsgServiceInstalled = 14,
+    MsgServiceUninstalled = 15,
+    MsgServiceAlreadyInstalled = 16,
+    MsgServiceStarted = 17,
+    MsgServiceStopped = 18,
+    MsgServiceFailed = 19,
+    MsgServiceStopTimeout = 20,
+    MsgServiceOnly = 21,
+};
+
+// The message string table in the language that best fits the user:
+// the user interface language, else one of the same primary language, else
+// the first table. Built-in English texts stand in for missing strings.
+class MessageTable {
+public:
+    static MessageTable Load();
+    // For a given language, as Load would choose among `languages`.
+    static LANGID ChooseLanguage(const LANGID* languages, int count, LANGID wanted);
+
+    LANGID Language() const { return language_; }
+    WString Text(int number) const;
+    // The text with every "%s" replaced by `argument`.
+    WString Format(int number, const WString& argument) const;
+
+private:
+    WString texts_[21];
+    LANGID language_ = 0;
+};
+
+}  // namespace corvane::runtime

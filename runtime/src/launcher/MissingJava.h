@@ -1,0 +1,13 @@
+#pragma once
+
+#include "launcher/ErrorReporter.h"
+#include "launcher/Settings.h"
+
+namespace corvane::runtime {
+
+// What the launcher does when no suitable Java runtime exists: message 4
+// with the minimum version (when JvmErrMsg is 1), then the JvmErrUrl page in
+// the browser and the JvmErrExe program, each when set.
+void HandleMissingJava(const Settings& settings, const ErrorReporter& reporter, const WString& exeFolder);
+
+}  // namespace corvane::runtime

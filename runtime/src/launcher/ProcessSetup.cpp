@@ -1,0 +1,53 @@
+#include "launcher/ProcessSetup.h"
+
+#include <windows.h>
+
+#include "base/Path.h"
+#include "base/Text.h"
+#include "launcher/Messages.h"
+
+namespace corvane::runtime {
+
+bool EnterWorkingDirectory(const WString& appDir, bool stayInCurrent, const WString& exeFolder, Failure& failure) {
+    if (stayInCurrent) return true;
+    WString folder = appDir.Empty() ? exeFolder : ResolvePath(exeFolder, ExpandEnvironment(appDir));
+    if (!SetCurrentDirectoryW(folder.CStr())) return failure.Set(MsgFileAccess, folder, SystemErrorText(GetLastError()));
+    return true;
+}
+
+void ApplyProcessPriority(int setting) {
+    const DWORD classes[] = {REALTIME_PRIORITY_CLASS,     HIGH_PRIORITY_CLASS, ABOVE_NORMAL_PRIORITY_CLASS,
+                             NORMAL_PRIORITY_CLASS,       BELOW_NORMAL_PRIORITY_CLASS, IDLE_PRIORITY_CLASS};
+    if (setting < 0 || setting > 5 || setting == 3) return;
+    SetPriorityClass(GetCurrentProcess(), classes[setting]);
+}
+
+bool SingleInstance::Acquire(const WString& launcherPath) {
+    // Mutex names cannot hold backslashes: name it by a hash of the path.
+    unsigned long long hash = 14695981039346656037ULL;
+    WString path = FullPath(launcherPath);
+    CharUpperBuffW(&path[0], static_cast<DWORD>(path.Length()));
+    for (int i = 0; i < path.Length(); ++i) {
+        hash ^= static_cast<unsigned short>(path[i]);
+        hash *= 1099511628211ULL;
+    }
+    WString name = L"Local\\Corvane.Instance.";
+    const wchar_t* digits = L"0123456789ABCDEF";
+    for (int shift = 60; shift >= 0; shift -= 4) name += digits[(hash >> shift) & 0xF];
+    mutex_.Reset(CreateMutexW(nullptr, FALSE, name.CStr()));
+    return mutex_.Valid() && GetLastError() != ERROR_ALREADY_EXISTS;
+}
+
+bool RedirectStream(DWORD stream, const WString& file, bool append, Failure& failure) {
+    WString path = FullPath(ExpandEnvironment(file));
+    SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE handle = CreateFileW(path.CStr(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
+                                FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, append ? OPEN_ALWAYS : CREATE_ALWAYS,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return failure.Set(MsgFileWrite, path, SystemErrorText(GetLastError()));
+    // The handle stays open for the life of the process: it is the stream.
+    SetStdHandle(stream, handle);
+    return true;
+}
+
+}  // namespace corvane::runtime

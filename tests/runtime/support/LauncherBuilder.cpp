@@ -1,0 +1,188 @@
+#include "tests/runtime/support/LauncherBuilder.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "runtime/common/LauncherContract.h"
+#include "tests/runtime/support/Subprocess.h"
+#include "tests/runtime/support/Toolchain.h"
+
+namespace corvane::test {
+
+namespace {
+
+std::u16string Utf16(const std::string& utf8) {
+    std::u16string result;
+    for (size_t i = 0; i < utf8.size();) {
+        unsigned char lead = static_cast<unsigned char>(utf8[i]);
+        char32_t code = lead;
+        int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : 0;
+        if (extra) code = lead & (0x3F >> extra);
+        for (int k = 1; k <= extra && i + k < utf8.size(); ++k) code = code << 6 | (utf8[i + k] & 0x3F);
+        i += 1 + extra;
+        if (code >= 0x10000) {
+            code -= 0x10000;
+            result += static_cast<char16_t>(0xD800 + (code >> 10));
+            result += static_cast<char16_t>(0xDC00 + (code & 0x3FF));
+        } else {
+            result += static_cast<char16_t>(code);
+        }
+    }
+    return result;
+}
+
+std::string WideForm(const std::string& utf8, bool withZero) {
+    std::string out = "L\"";
+    char unit[8];
+    for (char16_t c : Utf16(utf8)) {
+        std::snprintf(unit, sizeof unit, "\\x%04x", static_cast<unsigned>(c));
+        out += unit;
+    }
+    if (withZero) out += "\\x0000";
+    return out + "\"";
+}
+
+// The generator's setting text: ASCII as a narrow string with doubled
+// backslashes and quotes, anything else in the wide form.
+std::string SettingText(const std::string& text) {
+    if (text.empty()) return "\"<null>\"";
+    for (unsigned char c : text)
+        if (c >= 0x80) return WideForm(text, false);
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '\\') out += "\\\\";
+        else if (c == '"') out += "\"\"";
+        else out += c;
+    }
+    return out + "\"";
+}
+
+std::string QuotedPath(const std::string& path) {
+    std::string out = "\"";
+    for (char c : path) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+    return out + "\"";
+}
+
+void WriteLe(std::string& out, std::uint64_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> (8 * i) & 0xFF);
+}
+
+}  // namespace
+
+LauncherSpec::LauncherSpec() {
+    using namespace contract;
+    const std::map<int, std::string> defaults = {
+        {JvmMinVer, "1.2.0"},      {JvmSearchOrder, "012345"}, {DeleteJars, "0"},
+        {ExtractJarsLocal, "2"},   {InstallCmd, "-install"},   {UninstallCmd, "-uninstall"},
+        {ServiceModeSwitch, "-startlauncherinservicemode"},    {AllPathsRelative, "0"},
+        {StayInCurrentDir, "0"},   {StopExit, "0"},            {ServiceManual, "0"},
+        {ServiceInteractWithDesktop, "0"},                     {RedirectStdOutType, "2"},
+        {RedirectStdErrType, "2"}, {RedirectStdOut, "stdout.log"}, {RedirectStdErr, "stderr.log"},
+        {StdOutAppend, "0"},       {StdErrAppend, "0"},        {AllowMultipleInstance, "0"},
+        {SplashScreenTitle, "Loading application..."},         {SplashScreenWatch, "1"},
+        {SplashScreenTimeout, "5"}, {ProcessPriority, "3"},    {RunAsServiceOnly, "0"},
+        {SvcAllowCustomize, "0"},  {MultiInstanceInvoke, "0"}, {JvmErrMsg, "1"},
+    };
+    for (int id = FirstSettingId; id <= LastSettingId; ++id) settings[id] = "";
+    for (const auto& [id, text] : defaults) settings[id] = text;
+    SetMainClass("test.Main");
+    messages.push_back({1033, EnglishMessages()});
+}
+
+void LauncherSpec::SetMainClass(const std::string& className) {
+    settings[contract::AppClass] = EncodeClassName(className);
+}
+
+std::string EncodeClassName(const std::string& className) {
+    std::string out;
+    char pair[4];
+    for (size_t i = 0; i < className.size(); ++i) {
+        unsigned value = static_cast<unsigned char>(className[i]) ^ contract::ClassNameKey[i % contract::ClassNameKeyLength];
+        std::snprintf(pair, sizeof pair, "%02X", value);
+        out += pair;
+    }
+    return out;
+}
+
+std::vector<std::string> EnglishMessages() {
+    return {"An instance of this program is already running.",
+            "Error accessing file/directory: %s",
+            "Error writing to file/directory: %s",
+            "Unable to locate suitable Java Runtime (min %s) on this machine.",
+            "Unable to load JVM: %s",
+            "Unable to locate JNI interfaces in %s",
+            "Unable to create JVM instance using %s",
+            "Unable to attach thread to the JVM.",
+            "Error locating class: %s",
+            "Error locating method: %s",
+            "Error instantiating object: %s",
+            "Error assigning string argument: %s",
+            "Error invoking method: %s",
+            "Service installed: %s",
+            "Service uninstalled: %s",
+            "Service is already installed: %s",
+            "The %s service has started.",
+            "The %s service has stopped.",
+            "The %s service failed to start.",
+            "The %s service has timed out during a stop request and will be terminated.",
+            "This program can only be run as a service."};
+}
+
+std::string PackJarData(const std::vector<EmbeddedFile>& files) {
+    std::string data;
+    WriteLe(data, files.size(), 4);
+    for (const EmbeddedFile& file : files) {
+        data += file.name;
+        data += '\0';
+        WriteLe(data, file.fileTime, 8);
+        WriteLe(data, file.content.size(), 4);
+        data += file.content;
+    }
+    return data;
+}
+
+std::string BuildLauncher(const LauncherSpec& spec, const std::string& workFolder, const std::string& exePath) {
+    const Toolchain& tools = spec.target64 ? Toolchain::W64() : Toolchain::W32();
+    std::string script = workFolder + "/launcher.rc";
+    std::string object = workFolder + "/launcher.res.o";
+    std::ofstream rc(script, std::ios::binary);
+    rc << "LANGUAGE 0,0\r\n";
+    if (!spec.embedded.empty()) {
+        std::string jarData = workFolder + "/jardata";
+        std::ofstream(jarData, std::ios::binary) << PackJarData(spec.embedded);
+        rc << "1 RCDATA " << QuotedPath(jarData) << "\r\n";
+    }
+    rc << "1 DIALOG DISCARDABLE 0,0,304,166\r\nSTYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L\r\n"
+          "CAPTION \"Error\"\r\nFONT 8, \"MS Sans Serif\"\r\nBEGIN\r\nDEFPUSHBUTTON \"OK\",1,134,145,50,14\r\n"
+          "ICON \"\",1000,7,7,32,32\r\nLTEXT \"\",1001,45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | "
+          "0x00008000L\r\nLTEXT \"Details:\",-1,7,43,24,8\r\nEDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | "
+          "0x00100000L | 0x00200000L\r\nEND\r\n";
+    rc << "STRINGTABLE DISCARDABLE\r\nBEGIN\r\n";
+    for (const auto& [id, text] : spec.settings) rc << id << " " << SettingText(text) << "\r\n";
+    rc << "END\r\n";
+    for (const MessageLanguage& language : spec.messages) {
+        int lang = language.lcid & 0xFFFF;
+        rc << "LANGUAGE " << (lang & 0x3FF) << "," << (lang >> 10) << "\r\nSTRINGTABLE DISCARDABLE\r\nBEGIN\r\n";
+        for (size_t n = 0; n < language.texts.size(); ++n)
+            rc << n + 1 << " " << WideForm(language.texts[n], true) << "\r\n";
+        rc << "END\r\n";
+    }
+    rc.close();
+
+    ProcessResult compiled = RunProgram({tools.windres, script, object});
+    if (compiled.exitCode != 0) return "windres: " + compiled.out + compiled.err;
+    std::vector<std::string> link = {tools.ld, "-Bstatic", "-s", "--gc-sections"};
+    if (!spec.console) link.push_back("--subsystem"), link.push_back("windows");
+    std::vector<std::string> rest = {"-o", exePath, tools.runtimeDir + (spec.console ? "/c.o" : "/w.o"), object,
+                                     tools.crt2, tools.crtBegin, tools.crtEnd, "-L" + tools.runtimeDir};
+    link.insert(link.end(), rest.begin(), rest.end());
+    for (const std::string& dir : tools.libraryDirs) link.push_back("-L" + dir);
+    for (const char* lib : {"-lruntime", "-lmingw32", "-lgcc", "-lmoldname", "-lmingwex", "-lmsvcrt", "-lgdi32",
+                            "-luser32", "-lkernel32", "-ladvapi32", "-lshell32", "-lcomctl32"})
+        link.push_back(lib);
+    ProcessResult linked = RunProgram(link);
+    if (linked.exitCode != 0) return "ld: " + linked.out + linked.err;
+    return {};
+}
+
+}  // namespace corvane::test
