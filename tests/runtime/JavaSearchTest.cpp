@@ -1,0 +1,186 @@
+// The Java search: places in the configured order, registry keys of both
+// Java eras and of the vendors, both folder layouts, the highest qualifying
+// version, and what happens when nothing qualifies.
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "tests/runtime/support/WineTest.h"
+
+namespace corvane::test {
+namespace {
+
+class JavaSearchTest : public WineTest {
+protected:
+    // A runtime folder with the test JVM. `jreLayout` puts the VM below
+    // jre\bin (a JDK up to 8), otherwise below bin.
+    std::string Runtime(const std::string& folder, const std::string& version, bool jreLayout = false,
+                        const std::string& vm = "server") {
+        return InstallTestJvm(folder, jreLayout ? "jre/bin" : "bin", vm, version);
+    }
+    // A registry key with a string value, as .reg lines.
+    static std::string Key(const std::string& key, const std::string& name, const std::string& value) {
+        std::string escaped;
+        for (char c : value) escaped += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        return "[" + key + "]\r\n\"" + name + "\"=\"" + escaped + "\"\r\n\r\n";
+    }
+    std::string Home(const std::string& folder) { return WindowsPath(Path(folder)); }
+
+    LauncherRun Launch(const std::string& order, const std::string& minimum,
+                       const std::map<std::string, std::string>& env = {}, const std::string& jvmDll = "") {
+        LauncherSpec spec;
+        spec.settings[1005] = order;
+        spec.settings[1001] = minimum;
+        spec.settings[1002] = jvmDll;
+        return Run(Build(spec, "search" + std::to_string(++launches_) + ".exe"), {}, env);
+    }
+    int launches_ = 0;
+};
+
+const std::string hklm = "HKEY_LOCAL_MACHINE\\SOFTWARE\\";
+const std::string hkcu = "HKEY_CURRENT_USER\\SOFTWARE\\";
+
+TEST_F(JavaSearchTest, FollowsTheOrderOfPlaces) {
+    std::string privateJvm = Runtime("private", "");
+    std::string jre = Runtime("jre8", "");
+    std::string jdk = Runtime("jdk17", "17");
+    SetJavaRegistry(Key(hklm + "JavaSoft\\Java Runtime Environment\\1.8.0_201", "JavaHome", Home("jre8")) +
+                    Key(hklm + "JavaSoft\\JDK\\17", "JavaHome", Home("jdk17")));
+    std::string privateSetting = WindowsPath(privateJvm);
+    EXPECT_EQ(Launch("0135", "1.8", {}, privateSetting).Value("jvm"), WindowsPath(privateJvm));
+    EXPECT_EQ(Launch("1035", "1.8", {}, privateSetting).Value("jvm"), WindowsPath(jre));
+    EXPECT_EQ(Launch("3105", "1.8", {}, privateSetting).Value("jvm"), WindowsPath(jdk));
+    // Digits that name no place are skipped.
+    EXPECT_EQ(Launch("9x3", "1.8").Value("jvm"), WindowsPath(jdk));
+}
+
+TEST_F(JavaSearchTest, TakesTheHighestQualifyingVersionOfAPlace) {
+    std::string jdk8 = Runtime("jdk8", "", true);
+    std::string jdk11 = Runtime("jdk11", "");
+    std::string jdk17 = Runtime("jdk17", "");
+    SetJavaRegistry(Key(hklm + "JavaSoft\\Java Development Kit\\1.8.0_201", "JavaHome", Home("jdk8")) +
+                    Key(hklm + "JavaSoft\\JDK\\11.0.2", "JavaHome", Home("jdk11")) +
+                    Key(hkcu + "JavaSoft\\JDK\\17", "JavaHome", Home("jdk17")));
+    EXPECT_EQ(Launch("3", "1.5").Value("jvm"), WindowsPath(jdk17));
+    std::filesystem::remove_all(Path("jdk17"));
+    EXPECT_EQ(Launch("3", "1.5").Value("jvm"), WindowsPath(jdk11));
+    std::filesystem::remove_all(Path("jdk11"));
+    EXPECT_EQ(Launch("3", "1.5").Value("jvm"), WindowsPath(jdk8));  // jre\bin\server layout
+}
+
+struct MinimumCase {
+    const char* minimum;
+    const char* chosen;  // folder of the runtime expected, empty for none
+};
+
+class MinimumVersionTest : public JavaSearchTest, public ::testing::WithParamInterface<MinimumCase> {};
+
+TEST_P(MinimumVersionTest, ComparesDottedNumbers) {
+    Runtime("jdk8", "", true);
+    Runtime("jdk11", "");
+    SetJavaRegistry(Key(hklm + "JavaSoft\\Java Development Kit\\1.8.0_201", "JavaHome", Home("jdk8")) +
+                    Key(hklm + "JavaSoft\\JDK\\11.0.2", "JavaHome", Home("jdk11")));
+    // Only 1.8 when 11 is absent from disk: makes the lower bound visible.
+    std::filesystem::rename(Path("jdk11"), Path("jdk11-off"));
+    LauncherRun onlyEight = Launch("3", GetParam().minimum);
+    std::filesystem::rename(Path("jdk11-off"), Path("jdk11"));
+    LauncherRun both = Launch("3", GetParam().minimum);
+
+    bool eightQualifies = std::string(GetParam().chosen) == "jdk8";
+    EXPECT_EQ(onlyEight.Has("jvm"), eightQualifies) << GetParam().minimum;
+    if (std::string(GetParam().chosen).empty()) {
+        EXPECT_FALSE(both.Has("jvm"));
+        EXPECT_NE(both.err.find(std::string("(min ") + GetParam().minimum + ")"), std::string::npos) << both.err;
+        EXPECT_NE(both.exitCode, 0);
+    } else {
+        EXPECT_EQ(both.Value("jvm"), WindowsPath(Path("jdk11/bin/server/jvm.dll")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, MinimumVersionTest,
+                         ::testing::Values(MinimumCase{"1.8", "jdk8"}, MinimumCase{"1.8.0_201", "jdk8"},
+                                           MinimumCase{"1.8.0_202", "jdk11"}, MinimumCase{"9", "jdk11"},
+                                           MinimumCase{"11", "jdk11"}, MinimumCase{"11.0.2", "jdk11"},
+                                           MinimumCase{"11.0.3", ""}, MinimumCase{"17", ""}));
+
+TEST_F(JavaSearchTest, JreKeysUseRuntimeLibAndTheJreEraKey) {
+    std::string jre = Runtime("jre9", "", false, "client");
+    SetJavaRegistry(Key(hklm + "JavaSoft\\JRE\\9.0.4", "RuntimeLib", WindowsPath(jre)) +
+                    Key(hklm + "JavaSoft\\JRE\\9.0.4", "JavaHome", Home("jre9")));
+    EXPECT_EQ(Launch("1", "9").Value("jvm"), WindowsPath(jre));
+}
+
+TEST_F(JavaSearchTest, JdkPlacesPickTheirVm) {
+    std::string client = Runtime("jdk", "", false, "client");
+    std::string server = Runtime("jdk", "", false, "server");
+    SetJavaRegistry(Key(hklm + "JavaSoft\\JDK\\11", "JavaHome", Home("jdk")));
+    EXPECT_EQ(Launch("2", "1.8").Value("jvm"), WindowsPath(client));
+    EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(server));
+    LauncherRun classic = Launch("4", "1.8");
+    EXPECT_FALSE(classic.Has("jvm"));
+    EXPECT_NE(classic.err.find("Unable to locate suitable Java Runtime (min 1.8) on this machine."),
+              std::string::npos)
+        << classic.err;
+}
+
+TEST_F(JavaSearchTest, FindsVendorRegistryRoots) {
+    std::string adoptium = Runtime("temurin", "17.0.2");
+    std::string zulu = Runtime("zulu", "11.0.14");
+    SetJavaRegistry(Key(hklm + "Eclipse Adoptium\\JDK\\17.0.2.8\\hotspot\\MSI", "Path", Home("temurin") + "\\") +
+                    Key(hkcu + "Azul Systems\\Zulu\\zulu-11", "InstallationPath", Home("zulu")));
+    EXPECT_EQ(Launch("3", "17").Value("jvm"), WindowsPath(adoptium));
+    // Zulu's key says neither JRE nor JDK; without javac it counts as a JRE,
+    // its version read from the release file.
+    EXPECT_EQ(Launch("1", "11").Value("jvm"), WindowsPath(zulu));
+    EXPECT_FALSE(Launch("1", "11.0.15").Has("jvm"));
+}
+
+TEST_F(JavaSearchTest, JavaHomeIsReadWithItsReleaseFile) {
+    std::string home = Runtime("javahome", "11.0.2");
+    SetJavaRegistry("");
+    std::map<std::string, std::string> env = {{"JAVA_HOME", Home("javahome")}};
+    EXPECT_EQ(Launch("5", "1.8", env).Value("jvm"), WindowsPath(home));
+    LauncherRun tooOld = Launch("5", "17", env);
+    EXPECT_FALSE(tooOld.Has("jvm"));
+    EXPECT_NE(tooOld.err.find("(min 17)"), std::string::npos);
+}
+
+TEST_F(JavaSearchTest, SkipsRuntimesOfTheOtherBitness) {
+    std::string jdk11 = Runtime("jdk11", "");
+    Runtime("jdk17", "");
+    // A 32-bit image in place of the newer runtime's jvm.dll.
+    std::string peHeader(0x100, '\0');
+    peHeader[0] = 'M', peHeader[1] = 'Z', peHeader[0x3C] = 0x40;
+    peHeader[0x40] = 'P', peHeader[0x41] = 'E', peHeader[0x44] = 0x4C, peHeader[0x45] = 0x01;
+    WriteFile(Path("jdk17/bin/server/jvm.dll"), peHeader);
+    SetJavaRegistry(Key(hklm + "JavaSoft\\JDK\\11", "JavaHome", Home("jdk11")) +
+                    Key(hklm + "JavaSoft\\JDK\\17", "JavaHome", Home("jdk17")));
+    EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(jdk11));
+}
+
+TEST_F(JavaSearchTest, NoJavaStartsTheConfiguredProgram) {
+    SetJavaRegistry("");
+    // The program to start is another launcher; its test JVM leaves a mark.
+    std::string jvm = Runtime("rt", "");
+    LauncherSpec helper = PrivateJvmSpec(jvm);
+    helper.SetMainClass("test.Helper");
+    Build(helper, "helper.exe");
+    LauncherSpec spec;
+    spec.settings[1005] = "5";
+    spec.settings[1001] = "1.6";
+    spec.settings[1039] = "0";
+    spec.settings[1041] = "helper.exe";
+    LauncherRun run = Run(Build(spec));
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.err.find("Unable to locate"), std::string::npos) << "JvmErrMsg 0 shows nothing";
+    bool started = false;
+    for (int i = 0; i < 50 && !started; ++i) {
+        started = ReadFile(Path("jvm-calls.log")).find("main=test/Helper") != std::string::npos;
+        if (!started) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_TRUE(started);
+}
+
+}  // namespace
+}  // namespace corvane::test
