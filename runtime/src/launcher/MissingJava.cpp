@@ -7,16 +7,35 @@
 
 namespace corvane::runtime {
 
+namespace {
+
+// A program starts directly; anything else (an installer package, a
+// document) through its file association.
+void StartProgram(const WString& path, const WString& folder) {
+    if (path.EndsWith(L".exe", true)) {
+        WString commandLine = WString(L"\"") + path + L"\"";
+        STARTUPINFOW startup{};
+        startup.cb = sizeof(startup);
+        PROCESS_INFORMATION process{};
+        if (CreateProcessW(path.CStr(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.CStr(), &startup,
+                           &process)) {
+            CloseHandle(process.hThread);
+            CloseHandle(process.hProcess);
+            return;
+        }
+    }
+    ShellExecuteW(nullptr, L"open", path.CStr(), nullptr, folder.CStr(), SW_SHOWNORMAL);
+}
+
+}  // namespace
+
 void HandleMissingJava(const Settings& settings, const ErrorReporter& reporter, const WString& exeFolder) {
     using namespace contract;
     if (settings.Flag(JvmErrMsg)) reporter.Report(MsgNoJava, settings.Text(JvmMinVer));
     const WString& url = settings.Text(JvmErrUrl);
     if (!url.Empty()) ShellExecuteW(nullptr, L"open", url.CStr(), nullptr, nullptr, SW_SHOWNORMAL);
     const WString& program = settings.Text(JvmErrExe);
-    if (!program.Empty()) {
-        WString path = ResolvePath(exeFolder, ExpandEnvironment(program));
-        ShellExecuteW(nullptr, L"open", path.CStr(), nullptr, exeFolder.CStr(), SW_SHOWNORMAL);
-    }
+    if (!program.Empty()) StartProgram(ResolvePath(exeFolder, ExpandEnvironment(program)), exeFolder);
 }
 
 }  // namespace corvane::runtime

@@ -1,0 +1,139 @@
+// Embedded JARs: where they are extracted, reuse of unchanged files,
+// deletion at the end, and entry names that could escape the folder.
+
+#include <filesystem>
+
+#include "tests/runtime/support/WineTest.h"
+
+namespace corvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint64_t jan2020 = 132223104000000000ULL;  // 2020-01-01 as FILETIME
+
+class EmbeddedJarsTest : public WineTest {
+protected:
+    void SetUp() override {
+        WineTest::SetUp();
+        jvm_ = InstallTestJvm("jre");
+    }
+    LauncherSpec Spec(int place, bool deleteJars, const std::string& mainClass = "test.Main") {
+        LauncherSpec spec = PrivateJvmSpec(jvm_);
+        spec.SetMainClass(mainClass);
+        spec.settings[1007] = std::to_string(place);
+        spec.settings[1006] = deleteJars ? "1" : "0";
+        spec.settings[1004] = "lib.jar";
+        spec.embedded = {{"\\app.jar", jan2020, "app content"}, {"\\util.zip", jan2020 + 10000000, "zip"},
+                         {"\\empty.jar", jan2020, ""}};
+        return spec;
+    }
+    std::string jvm_;
+};
+
+TEST_F(EmbeddedJarsTest, ExtractsBesideTheExeAndAddsThemAfterTheClassPath) {
+    LauncherRun run = Run(Build(Spec(0, false)));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string dir = WindowsPath(caseDir_);
+    EXPECT_EQ(run.Values("option").at(0), "-Djava.class.path=" + dir + "\\lib.jar;" + dir + "\\app.jar;" + dir +
+                                              "\\util.zip;" + dir + "\\empty.jar");
+    EXPECT_EQ(ReadFile(Path("app.jar")), "app content");
+    EXPECT_EQ(ReadFile(Path("util.zip")), "zip");
+    EXPECT_TRUE(Exists(Path("empty.jar")));
+    EXPECT_EQ(ReadFile(Path("empty.jar")), "");
+}
+
+TEST_F(EmbeddedJarsTest, ExtractsIntoTheClassNamedSubfolder) {
+    std::string folder = EncodeClassName("test.Main");
+    LauncherRun run = Run(Build(Spec(1, false)));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(Path(folder + "/app.jar")), "app content");
+    // Files keep the packed time.
+    auto unixSeconds = [](std::uint64_t fileTime) { return static_cast<long long>(fileTime / 10000000 - 11644473600ULL); };
+    auto written = fs::last_write_time(Path(folder + "/util.zip"));
+    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::file_clock::to_sys(written).time_since_epoch())
+                       .count();
+    EXPECT_EQ(seconds, unixSeconds(jan2020 + 10000000));
+}
+
+TEST_F(EmbeddedJarsTest, ExtractsIntoTheUsersTemporaryFolder) {
+    LauncherRun run = Run(Build(Spec(2, false)));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::string classPath = run.Values("option").at(0);
+    std::string expectedTail = "\\" + EncodeClassName("test.Main") + "\\app.jar;";
+    EXPECT_NE(classPath.find(expectedTail), std::string::npos) << classPath;
+    EXPECT_NE(classPath.find("Temp\\"), std::string::npos) << classPath;
+    EXPECT_EQ(run.Values("cpreadable"), (std::vector<std::string>{"0", "1", "1", "1"}));  // lib.jar is absent
+}
+
+TEST_F(EmbeddedJarsTest, ReusesAnUnchangedFileAndRewritesAChangedOne) {
+    std::string exe = Build(Spec(0, false));
+    Run(exe);
+    // Same size and time: left as it is, whatever it holds.
+    auto time = fs::last_write_time(Path("app.jar"));
+    WriteFile(Path("app.jar"), "APP CONTENT");
+    fs::last_write_time(Path("app.jar"), time);
+    // Different size: written again.
+    WriteFile(Path("util.zip"), "something longer");
+    LauncherRun run = Run(exe);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(Path("app.jar")), "APP CONTENT");
+    EXPECT_EQ(ReadFile(Path("util.zip")), "zip");
+}
+
+TEST_F(EmbeddedJarsTest, DeletesExtractedFilesAtTheEnd) {
+    std::string folder = Path(EncodeClassName("test.Main"));
+    LauncherRun run = Run(Build(Spec(1, true), "normal.exe"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Values("cpreadable"), (std::vector<std::string>{"0", "1", "1", "1"}));
+    EXPECT_FALSE(Exists(folder));
+    // Also when the application ends through System.exit.
+    run = Run(Build(Spec(1, true, "test.Exit5"), "exit.exe"));
+    EXPECT_EQ(run.exitCode, 5);
+    EXPECT_FALSE(Exists(folder));
+    // And kept without DeleteJars.
+    Run(Build(Spec(1, false), "keep.exe"));
+    EXPECT_TRUE(Exists(folder + "/app.jar"));
+}
+
+class HostileNameTest : public EmbeddedJarsTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
+    fs::create_directories(Path("out"));
+    LauncherSpec spec = Spec(1, false);
+    spec.embedded = {{"\\good.jar", jan2020, "good"}, {GetParam(), jan2020, "evil"}};
+    std::string exe = Build(spec, "out/app.exe");
+    LauncherRun run = Run(exe);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("Error writing to file/directory: "), std::string::npos) << run.err;
+    EXPECT_FALSE(run.Has("main"));
+    for (const auto& entry : fs::recursive_directory_iterator(caseDir_))
+        EXPECT_EQ(entry.path().filename().string().find("evil"), std::string::npos) << entry.path();
+    EXPECT_FALSE(Exists(Path("out/" + EncodeClassName("test.Main") + "/good.jar")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
+                         ::testing::Values("\\..\\evil.jar", "..\\..\\evil.jar", "/../evil.jar", "sub\\evil.jar",
+                                           "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream",
+                                           "CON", "nul.jar"));
+
+TEST_F(EmbeddedJarsTest, DamagedDataIsReported) {
+    LauncherSpec spec = Spec(0, false);
+    spec.embedded = {{"\\a.jar", jan2020, "abc"}};
+    std::string exe = Build(spec);
+    // Claim more entries than there are: the data ends early.
+    std::string bytes = ReadFile(exe);
+    std::string packed = PackJarData(spec.embedded);
+    auto at = bytes.find(packed);
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 2;
+    WriteFile(exe, bytes);
+    LauncherRun run = Run(exe);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_NE(run.err.find("Error accessing file/directory: "), std::string::npos) << run.err;
+    EXPECT_FALSE(Exists(Path("a.jar")));
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,81 @@
+// Messages in the user's language, and the no-Java message.
+
+#include "tests/runtime/support/WineTest.h"
+
+namespace corvane::test {
+namespace {
+
+class MessagesTest : public WineTest {
+protected:
+    // A launcher that finds no Java, with English and German messages
+    // (German first in LANGID order: 0x0407 < 0x0409).
+    std::string NoJavaLauncher(std::vector<MessageLanguage> languages) {
+        LauncherSpec spec;
+        spec.settings[1005] = "0";
+        spec.settings[1002] = "missing\\jvm.dll";
+        spec.settings[1001] = "1.8.0_201";
+        spec.messages = std::move(languages);
+        return Build(spec, "app" + std::to_string(++built_) + ".exe");
+    }
+    static MessageLanguage German() {
+        std::vector<std::string> texts = EnglishMessages();
+        texts[3] = "Keine passende Java-Laufzeit (mindestens %s) gefunden. Größe";
+        return {1031, texts};
+    }
+    static MessageLanguage Russian() {
+        std::vector<std::string> texts = EnglishMessages();
+        texts[3] = "Не найдена среда Java (не ниже %s).";
+        return {1049, texts};
+    }
+    int built_ = 0;
+};
+
+TEST_F(MessagesTest, NoJavaNamesTheMinimumVersion) {
+    LauncherRun run = Run(NoJavaLauncher({{1033, EnglishMessages()}}), {}, {{"LANG", "en_US.UTF-8"}});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "Unable to locate suitable Java Runtime (min 1.8.0_201) on this machine.\r\n");
+}
+
+struct LanguageCase {
+    const char* locale;
+    const char* expected;  // start of message 4
+};
+
+class LanguageChoiceTest : public MessagesTest, public ::testing::WithParamInterface<LanguageCase> {};
+
+TEST_P(LanguageChoiceTest, PicksTheBestFittingTable) {
+    std::string exe = NoJavaLauncher({{1033, EnglishMessages()}, German(), Russian()});
+    LauncherRun run = Run(exe, {}, {{"LANG", GetParam().locale}, {"LC_ALL", GetParam().locale}});
+    EXPECT_EQ(run.err.rfind(GetParam().expected, 0), 0u) << GetParam().locale << ": " << run.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, LanguageChoiceTest,
+    ::testing::Values(LanguageCase{"en_US.UTF-8", "Unable to locate suitable Java Runtime (min 1.8.0_201)"},
+                      LanguageCase{"de_DE.UTF-8", "Keine passende Java-Laufzeit (mindestens 1.8.0_201) gefunden. Größe"},
+                      LanguageCase{"de_AT.UTF-8", "Keine passende Java-Laufzeit"},
+                      LanguageCase{"ru_RU.UTF-8", "Не найдена среда Java (не ниже 1.8.0_201)."},
+                      LanguageCase{"en_GB.UTF-8", "Unable to locate suitable Java Runtime"},
+                      // No table fits: the first one (lowest language id) is taken.
+                      LanguageCase{"fr_FR.UTF-8", "Keine passende Java-Laufzeit"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) {
+        std::string name = info.param.locale;
+        return name.substr(0, name.find('.'));
+    });
+
+TEST_F(MessagesTest, MissingTablesFallBackToBuiltInEnglish) {
+    LauncherRun run = Run(NoJavaLauncher({}), {}, {{"LANG", "de_DE.UTF-8"}});
+    EXPECT_EQ(run.err.rfind("Unable to locate suitable Java Runtime (min 1.8.0_201)", 0), 0u) << run.err;
+}
+
+TEST_F(MessagesTest, JvmErrMsgZeroStaysSilentButFails) {
+    LauncherSpec spec;
+    spec.settings[1005] = "0";
+    spec.settings[1039] = "0";
+    LauncherRun run = Run(Build(spec));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "");
+}
+
+}  // namespace
+}  // namespace corvane::test
