@@ -6,6 +6,8 @@ namespace corvane {
 
 namespace {
 
+constexpr std::string_view LineEnd = "\r\n";
+
 // White space and control characters: every byte up to and including the space.
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -119,15 +121,30 @@ void IniDocument::ParseLine(std::string_view rawLine) {
 
 std::string IniDocument::Text() const {
     std::string text;
+    AppendText(text);
+    return text;
+}
+
+std::size_t IniDocument::TextSize() const {
+    std::size_t size = 0;
     for (const Section& section : sections_) {
-        text.append("[").append(section.name).append("]\r\n");
+        size += section.name.size() + 2 + LineEnd.size();
+        for (const Entry& entry : section.entries)
+            size += entry.name.size() + (entry.hasValue ? 1 + entry.value.size() : 0) + LineEnd.size();
+    }
+    return size;
+}
+
+void IniDocument::AppendText(std::string& out) const {
+    out.reserve(out.size() + TextSize());
+    for (const Section& section : sections_) {
+        out.append("[").append(section.name).append("]").append(LineEnd);
         for (const Entry& entry : section.entries) {
-            text.append(entry.name);
-            if (entry.hasValue) text.append("=").append(entry.value);
-            text.append("\r\n");
+            out.append(entry.name);
+            if (entry.hasValue) out.append("=").append(entry.value);
+            out.append(LineEnd);
         }
     }
-    return text;
 }
 
 }  // namespace corvane

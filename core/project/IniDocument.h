@@ -39,6 +39,11 @@ public:
     // The document as INI text, every line ended by CR LF.
     std::string Text() const;
 
+protected:
+    // Text() appended to `out`, which gets the room for it at once: a large
+    // document is copied once, not once per growth step.
+    void AppendText(std::string& out) const;
+
 private:
     struct Entry {
         std::string name;  // the whole line when it has no "="
@@ -58,6 +63,7 @@ private:
     const Section* FindSection(std::string_view name) const;
     Section& AppendSection(std::string name);
     void ParseLine(std::string_view line);
+    std::size_t TextSize() const;
 
     std::vector<Section> sections_;
     NameIndex sectionIndex_;  // first occurrence

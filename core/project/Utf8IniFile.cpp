@@ -30,7 +30,7 @@ void TUtf8IniFile::Reload() {
 
 void TUtf8IniFile::UpdateFile() const {
     std::string bytes(ByteOrderMark);
-    bytes += Text();
+    AppendText(bytes);
     if (fileName_.empty() || !platform::WriteFileAtomically(fileName_, bytes)) throw FileWriteException(fileName_);
 }
 
