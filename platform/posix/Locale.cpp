@@ -142,7 +142,8 @@ std::uint32_t SystemDefaultLcid() { return LcidOfPosixLocale(ProcessLocaleName()
 LocaleDescription DescribeLocale(std::uint32_t lcid) {
     LocaleDescription description{lcid, {}, {}};
     const std::string locale = LocaleForLcid(lcid);
-    if (locale.empty()) return description;
+    // ICU answers "root" for identifiers that name no language.
+    if (locale.empty() || locale == "root") return description;
     description.language = EnglishName(locale, uloc_getDisplayLanguage);
     description.country = EnglishName(locale, uloc_getDisplayCountry);
     return description;
