@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,21 @@ mode_t ModeForReplacement(const std::string& target) {
     struct stat info {};
     if (::stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return info.st_mode & 07777;
     return 0666 & ~CurrentUmask();
+}
+
+// A link is replaced by writing to the file it names, so the link survives.
+std::string ThroughLinks(const std::string& path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) return path;
+    std::unique_ptr<char, decltype(&std::free)> resolved(::realpath(path.c_str(), nullptr), &std::free);
+    return resolved ? std::string(resolved.get()) : path;
+}
+
+// Makes a rename in the folder durable; a failure here loses nothing already
+// written, so it is not reported.
+void SyncFolder(const std::string& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.IsOpen()) ::fsync(fd.Get());
 }
 
 std::string FolderOf(const std::string& path) {
@@ -157,14 +173,17 @@ std::optional<FileAttributes> GetFileAttributes(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string target = NativePath(path);
-    PendingFile pending(FolderOf(target));
+    const std::string target = ThroughLinks(NativePath(path));
+    const std::string folder = FolderOf(target);
+    PendingFile pending(folder);
     if (!pending.IsOpen()) return false;
     if (::fchmod(pending.Descriptor(), ModeForReplacement(target)) != 0) return false;
     if (!WriteAll(pending.Descriptor(), bytes)) return false;
     if (::fsync(pending.Descriptor()) != 0) return false;
     if (!pending.Close()) return false;
-    return pending.RenameOver(target);
+    if (!pending.RenameOver(target)) return false;
+    SyncFolder(folder);
+    return true;
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {

@@ -65,6 +65,17 @@ TEST(WriteFileAtomically, LeavesAFolderInTheWayUntouched) {
     EXPECT_EQ(EntriesIn(scratch.Path()), 1u);
 }
 
+TEST(WriteFileAtomically, WritesThroughASymbolicLink) {
+    ScratchFolder scratch;
+    fs::create_directory(scratch.Path() / "real");
+    std::ofstream(scratch / "real/Corvane.ini") << "old";
+    fs::create_symlink(scratch.Path() / "real/Corvane.ini", scratch.Path() / "link.ini");
+    ASSERT_TRUE(WriteFileAtomically(scratch / "link.ini", "new"));
+    EXPECT_TRUE(fs::is_symlink(scratch.Path() / "link.ini"));
+    EXPECT_EQ(ReadWholeFile(scratch / "real/Corvane.ini"), "new");
+    EXPECT_EQ(EntriesIn(scratch.Path() / "real"), 1u);
+}
+
 TEST(WriteFileAtomically, KeepsTheOldFileInAReadOnlyFolder) {
     ScratchFolder scratch;
     const fs::path folder = scratch.Path() / "locked";
