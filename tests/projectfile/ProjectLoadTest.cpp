@@ -35,8 +35,8 @@ protected:
         EXPECT_EQ(project.TargetExe, "") << "the project is reset first";
     }
 
-    test::TemporaryFolder folder;
-    std::string path = folder.File("project.cvp");
+    test::ScratchFolder folder;
+    std::string path = folder / "project.cvp";
 };
 
 std::vector<int> Langs(const Project& project) {
@@ -47,7 +47,7 @@ std::vector<int> Langs(const Project& project) {
 
 TEST_F(ProjectLoadTest, NothingAtThePathGivesTheReadErrorBeforeReading) {
     Project project;
-    EXPECT_THROW(project.Load(folder.File("missing.cvp")), FileReadException);
+    EXPECT_THROW(project.Load(folder / "missing.cvp"), FileReadException);
     EXPECT_EQ(project.ProjectFile, "");
 }
 

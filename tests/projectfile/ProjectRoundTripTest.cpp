@@ -91,8 +91,8 @@ protected:
         return loaded;
     }
 
-    test::TemporaryFolder folder;
-    std::string path = folder.File("project.cvp");
+    test::ScratchFolder folder;
+    std::string path = folder / "project.cvp";
 };
 
 TEST_F(ProjectRoundTripTest, EveryFieldSurvivesSaveAndLoad) {

@@ -27,8 +27,8 @@ protected:
         return TUtf8IniFile(path).ReadSection("Corvane Project Definition");
     }
 
-    test::TemporaryFolder folder;
-    std::string path = folder.File("project.cvp");
+    test::ScratchFolder folder;
+    std::string path = folder / "project.cvp";
 };
 
 TEST_F(ProjectSaveTest, DefaultProjectIsSavedByteForByte) {
@@ -163,7 +163,7 @@ TEST_F(ProjectSaveTest, FailedSaveKeepsTheOldFileAndReportsTheWriteError) {
 
 TEST_F(ProjectSaveTest, SaveIntoAMissingFolderReportsTheWriteError) {
     Project project;
-    const std::string target = folder.File("no such folder/project.cvp");
+    const std::string target = folder / "no such folder/project.cvp";
     try {
         project.Save(target);
         FAIL() << "saving into a missing folder was reported as success";

@@ -29,9 +29,9 @@ TEST(SampleFiles, ShopExampleLoadsAndSavesUnchanged) {
     EXPECT_EQ(project.MessageSets[1].Messages[5], BuiltInMessage(6));
 
     // The example is written exactly as Save writes it.
-    test::TemporaryFolder folder;
-    project.Save(folder.File("shop.cvp"));
-    EXPECT_EQ(test::ReadBytes(folder.File("shop.cvp")), test::ReadBytes(example));
+    test::ScratchFolder folder;
+    project.Save(folder / "shop.cvp");
+    EXPECT_EQ(test::ReadBytes(folder / "shop.cvp"), test::ReadBytes(example));
 }
 
 TEST(SampleFiles, FuzzSeedsAreProjectFiles) {

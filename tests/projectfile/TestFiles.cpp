@@ -4,23 +4,10 @@
 
 #include <csignal>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
 namespace corvane::test {
-
-TemporaryFolder::TemporaryFolder() {
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() / ("corvane-test-" + std::to_string(random()) + std::to_string(random()));
-    std::filesystem::create_directory(path_);
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(path_, ignored);
-}
 
 void WriteBytes(const std::string& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

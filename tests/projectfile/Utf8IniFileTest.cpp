@@ -1,5 +1,7 @@
 #include "core/project/Utf8IniFile.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "TestFiles.h"
@@ -14,8 +16,8 @@ using Names = std::vector<std::string>;
 
 class Utf8IniFileTest : public testing::Test {
 protected:
-    test::TemporaryFolder folder;
-    std::string path = folder.File("store.ini");
+    test::ScratchFolder folder;
+    std::string path = folder / "store.ini";
 };
 
 TEST_F(Utf8IniFileTest, ByteOrderMarkAndLineEndsDoNotChangeTheDocument) {
@@ -40,7 +42,7 @@ TEST_F(Utf8IniFileTest, OnlyTheFirstLineLosesAByteOrderMark) {
 }
 
 TEST_F(Utf8IniFileTest, MissingOrUnreadableFilesGiveAnEmptyDocument) {
-    for (const std::string& name : {folder.File("missing.ini"), folder.Path().string(), std::string()}) {
+    for (const std::string& name : {folder / "missing.ini", folder.Path().string(), std::string()}) {
         const TUtf8IniFile ini(name);
         EXPECT_EQ(ini.ReadSections(), Names{}) << name;
     }
@@ -135,7 +137,7 @@ TEST_F(Utf8IniFileTest, FailedUpdateThrowsAndKeepsTheOldFile) {
 }
 
 TEST_F(Utf8IniFileTest, UpdateFileIntoAMissingFolderThrows) {
-    TUtf8IniFile ini(folder.File("missing/store.ini"), TUtf8IniFile::Contents::Empty);
+    TUtf8IniFile ini(folder / "missing/store.ini", TUtf8IniFile::Contents::Empty);
     ini.WriteString("Main", "Key", "Value");
     EXPECT_THROW(ini.UpdateFile(), FileWriteException);
 }
