@@ -43,8 +43,6 @@ inline HANDLE NullHandle() { return nullptr; }
 inline HANDLE InvalidFile() { return INVALID_HANDLE_VALUE; }
 inline void CloseKernelHandle(HANDLE handle) { CloseHandle(handle); }
 inline void CloseFind(HANDLE handle) { FindClose(handle); }
-inline HKEY NullKey() { return nullptr; }
-inline void CloseKey(HKEY key) { RegCloseKey(key); }
 inline HMODULE NullModule() { return nullptr; }
 inline void UnloadModule(HMODULE module) { FreeLibrary(module); }
 }  // namespace handle_traits
@@ -54,7 +52,6 @@ using KernelHandle = UniqueHandle<HANDLE, handle_traits::NullHandle, handle_trai
 // CreateFile results: INVALID_HANDLE_VALUE means none.
 using FileHandle = UniqueHandle<HANDLE, handle_traits::InvalidFile, handle_traits::CloseKernelHandle>;
 using FindHandle = UniqueHandle<HANDLE, handle_traits::InvalidFile, handle_traits::CloseFind>;
-using RegistryKey = UniqueHandle<HKEY, handle_traits::NullKey, handle_traits::CloseKey>;
 using LoadedModule = UniqueHandle<HMODULE, handle_traits::NullModule, handle_traits::UnloadModule>;
 
 }  // namespace corvane::runtime

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/Path.h"
+#include "base/SystemLibrary.h"
 #include "base/Text.h"
 #include "runtime/common/LauncherContract.h"
 
@@ -10,25 +11,53 @@ namespace corvane::runtime {
 
 namespace {
 
+// The window functions the dialog needs, from user32 loaded on demand.
+struct WindowFunctions {
+    decltype(&DialogBoxParamW) dialogBoxParam;
+    decltype(&EndDialog) endDialog;
+    decltype(&SetDlgItemTextW) setDlgItemText;
+    decltype(&SendDlgItemMessageW) sendDlgItemMessage;
+    decltype(&LoadIconW) loadIcon;
+    decltype(&MessageBeep) messageBeep;
+    decltype(&MessageBoxW) messageBox;
+
+    bool Load() {
+        const wchar_t* dll = L"user32.dll";
+        dialogBoxParam = SystemFunctionAs<decltype(dialogBoxParam)>(dll, "DialogBoxParamW");
+        endDialog = SystemFunctionAs<decltype(endDialog)>(dll, "EndDialog");
+        setDlgItemText = SystemFunctionAs<decltype(setDlgItemText)>(dll, "SetDlgItemTextW");
+        sendDlgItemMessage = SystemFunctionAs<decltype(sendDlgItemMessage)>(dll, "SendDlgItemMessageW");
+        loadIcon = SystemFunctionAs<decltype(loadIcon)>(dll, "LoadIconW");
+        messageBeep = SystemFunctionAs<decltype(messageBeep)>(dll, "MessageBeep");
+        messageBox = SystemFunctionAs<decltype(messageBox)>(dll, "MessageBoxW");
+        return dialogBoxParam && endDialog && setDlgItemText && sendDlgItemMessage && loadIcon && messageBeep &&
+               messageBox;
+    }
+};
+
 struct DialogTexts {
     const WString* text;
     const WString* details;
+    const WindowFunctions* user;
 };
 
 INT_PTR CALLBACK ErrorDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    static const WindowFunctions* user = nullptr;
     switch (message) {
     case WM_INITDIALOG: {
         const DialogTexts* texts = reinterpret_cast<const DialogTexts*>(lParam);
-        SetDlgItemTextW(dialog, contract::ErrorDialogTextControl, texts->text->CStr());
-        SetDlgItemTextW(dialog, contract::ErrorDialogDetailsControl, texts->details->CStr());
-        SendDlgItemMessageW(dialog, contract::ErrorDialogIconControl, STM_SETICON,
-                            reinterpret_cast<WPARAM>(LoadIconW(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR))), 0);
-        MessageBeep(MB_ICONERROR);
+        user = texts->user;
+        user->setDlgItemText(dialog, contract::ErrorDialogTextControl, texts->text->CStr());
+        user->setDlgItemText(dialog, contract::ErrorDialogDetailsControl, texts->details->CStr());
+        HICON icon = user->loadIcon(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR));
+        user->sendDlgItemMessage(dialog, contract::ErrorDialogIconControl, STM_SETICON,
+                                 reinterpret_cast<WPARAM>(icon), 0);
+        user->messageBeep(MB_ICONERROR);
         return TRUE;
     }
     case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL) {
-            EndDialog(dialog, LOWORD(wParam));
+        if (user && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+            user->endDialog(dialog, LOWORD(wParam));
             return TRUE;
         }
         break;
@@ -45,13 +74,15 @@ void ShowDialog(const WString& text, const WString& details) {
         if (details[i] == L'\n' && (i == 0 || details[i - 1] != L'\r')) editDetails += L'\r';
         editDetails += details[i];
     }
-    DialogTexts texts{&text, &editDetails};
-    INT_PTR result = DialogBoxParamW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(contract::ErrorDialogId), nullptr,
-                                     ErrorDialogProc, reinterpret_cast<LPARAM>(&texts));
+    WindowFunctions user;
+    if (!user.Load()) return;
+    DialogTexts texts{&text, &editDetails, &user};
+    INT_PTR result = user.dialogBoxParam(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(contract::ErrorDialogId),
+                                         nullptr, ErrorDialogProc, reinterpret_cast<LPARAM>(&texts));
     if (result == -1 || result == 0) {
         WString combined = text;
         if (!details.Empty()) combined += WString(L"\n\n") + details;
-        MessageBoxW(nullptr, combined.CStr(), L"Error", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
+        user.messageBox(nullptr, combined.CStr(), L"Error", MB_OK | MB_ICONERROR | MB_SETFOREGROUND);
     }
 }
 

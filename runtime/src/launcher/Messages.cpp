@@ -1,6 +1,7 @@
 #include "launcher/Messages.h"
 
 #include "base/Vector.h"
+#include "launcher/StringTable.h"
 
 namespace corvane::runtime {
 
@@ -30,34 +31,9 @@ const wchar_t* const builtInTexts[21] = {
     L"This program can only be run as a service.",
 };
 
-constexpr int StringsPerBlock = 16;
-
 BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR context) {
     reinterpret_cast<Vector<LANGID>*>(context)->Push(language);
     return TRUE;
-}
-
-// Strings of one string-table block: 16 counted UTF-16 texts back to back.
-void ReadBlock(int block, LANGID language, WString* texts) {
-    HMODULE module = GetModuleHandleW(nullptr);
-    HRSRC resource = FindResourceExW(module, reinterpret_cast<LPCWSTR>(RT_STRING),
-                                     MAKEINTRESOURCEW(block), language);
-    if (!resource) return;
-    HGLOBAL loaded = LoadResource(module, resource);
-    const WORD* cursor = loaded ? static_cast<const WORD*>(LockResource(loaded)) : nullptr;
-    if (!cursor) return;
-    const WORD* end = cursor + SizeofResource(module, resource) / sizeof(WORD);
-    int firstId = (block - 1) * StringsPerBlock;
-    for (int id = firstId; id < firstId + StringsPerBlock && cursor < end; ++id) {
-        int length = *cursor++;
-        if (length > end - cursor) return;
-        int number = id;
-        if (number >= 1 && number <= 21 && length > 0) {
-            texts[number - 1] = WString(reinterpret_cast<const wchar_t*>(cursor), length);
-            texts[number - 1].TrimAtZero();
-        }
-        cursor += length;
-    }
 }
 
 }  // namespace
@@ -77,12 +53,10 @@ MessageTable MessageTable::Load() {
     EnumResourceLanguagesW(GetModuleHandleW(nullptr), reinterpret_cast<LPCWSTR>(RT_STRING), MAKEINTRESOURCEW(1),
                            CollectLanguage, reinterpret_cast<LONG_PTR>(&languages));
     table.language_ = ChooseLanguage(languages.begin(), languages.Count(), GetUserDefaultUILanguage());
-    if (!languages.Empty()) {
-        ReadBlock(1, table.language_, table.texts_);
-        ReadBlock(2, table.language_, table.texts_);
-    }
-    for (int i = 0; i < 21; ++i)
+    for (int i = 0; i < 21; ++i) {
+        if (!languages.Empty()) table.texts_[i] = ResourceString(i + 1, table.language_);
         if (table.texts_[i].Empty()) table.texts_[i] = builtInTexts[i];
+    }
     return table;
 }
 

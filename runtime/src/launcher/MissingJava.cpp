@@ -4,10 +4,16 @@
 #include <shellapi.h>
 
 #include "base/Path.h"
+#include "base/SystemLibrary.h"
 
 namespace corvane::runtime {
 
 namespace {
+
+void OpenWithShell(const WString& target, const WString& folder) {
+    auto shellExecute = SystemFunctionAs<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+    if (shellExecute) shellExecute(nullptr, L"open", target.CStr(), nullptr, folder.Empty() ? nullptr : folder.CStr(), SW_SHOWNORMAL);
+}
 
 // A program starts directly; anything else (an installer package, a
 // document) through its file association.
@@ -24,7 +30,7 @@ void StartProgram(const WString& path, const WString& folder) {
             return;
         }
     }
-    ShellExecuteW(nullptr, L"open", path.CStr(), nullptr, folder.CStr(), SW_SHOWNORMAL);
+    OpenWithShell(path, folder);
 }
 
 }  // namespace
@@ -33,7 +39,7 @@ void HandleMissingJava(const Settings& settings, const ErrorReporter& reporter, 
     using namespace contract;
     if (settings.Flag(JvmErrMsg)) reporter.Report(MsgNoJava, settings.Text(JvmMinVer));
     const WString& url = settings.Text(JvmErrUrl);
-    if (!url.Empty()) ShellExecuteW(nullptr, L"open", url.CStr(), nullptr, nullptr, SW_SHOWNORMAL);
+    if (!url.Empty()) OpenWithShell(url, WString());
     const WString& program = settings.Text(JvmErrExe);
     if (!program.Empty()) StartProgram(ResolvePath(exeFolder, ExpandEnvironment(program)), exeFolder);
 }

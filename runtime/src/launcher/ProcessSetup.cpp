@@ -26,7 +26,7 @@ bool SingleInstance::Acquire(const WString& launcherPath) {
     // Mutex names cannot hold backslashes: name it by a hash of the path.
     unsigned long long hash = 14695981039346656037ULL;
     WString path = FullPath(launcherPath);
-    CharUpperBuffW(&path[0], static_cast<DWORD>(path.Length()));
+    LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, path.CStr(), path.Length(), &path[0], path.Length());
     for (int i = 0; i < path.Length(); ++i) {
         hash ^= static_cast<unsigned short>(path[i]);
         hash *= 1099511628211ULL;

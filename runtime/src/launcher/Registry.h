@@ -8,8 +8,17 @@
 
 namespace corvane::runtime {
 
+namespace registry_detail {
+inline HKEY NullKey() { return nullptr; }
+void CloseKey(HKEY key);
+}  // namespace registry_detail
+
+using RegistryKey = UniqueHandle<HKEY, registry_detail::NullKey, registry_detail::CloseKey>;
+
 // Read-only access to a registry key in the view of the launcher's own
 // bitness (a 32-bit launcher reads the 32-bit view, a 64-bit one the 64-bit view).
+// advapi32 is loaded on first use: it costs a process start-up time that a
+// launcher with a private runtime need not pay.
 class RegistryReader {
 public:
     static RegistryReader Open(HKEY root, const WString& path);

@@ -3,23 +3,14 @@
 #include <windows.h>
 
 #include "base/Text.h"
+#include "launcher/StringTable.h"
 
 namespace corvane::runtime {
-
-WString LoadResourceString(int id) {
-    const wchar_t* text = nullptr;
-    // With a zero buffer size LoadStringW hands out the resource's own text.
-    int length = LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id),
-                             reinterpret_cast<wchar_t*>(&text), 0);
-    WString result(text, length > 0 ? length : 0);
-    result.TrimAtZero();
-    return result;
-}
 
 Settings Settings::Load() {
     Settings settings;
     for (int id = contract::FirstSettingId; id <= contract::LastSettingId; ++id) {
-        WString text = LoadResourceString(id);
+        WString text = ResourceString(id, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
         settings.Set(static_cast<contract::SettingId>(id), text);
     }
     return settings;

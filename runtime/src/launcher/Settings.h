@@ -24,8 +24,4 @@ private:
     WString texts_[Count];
 };
 
-// A string of the module's string tables in its neutral (or only) language,
-// cut at its first zero character.
-WString LoadResourceString(int id);
-
 }  // namespace corvane::runtime
