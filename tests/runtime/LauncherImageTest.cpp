@@ -58,11 +58,12 @@ TEST_P(LauncherImageTest, HasTheRightHeadersImportsAndResources) {
     std::string prefix = c.target64 ? "x86_64-w64-mingw32-" : "i686-w64-mingw32-";
     ProcessResult imports = RunProgram({prefix + "objdump", "-p", exe});
     ASSERT_EQ(imports.exitCode, 0) << imports.err;
-    for (const char* dll : {"KERNEL32.dll", "ADVAPI32.dll", "msvcrt.dll"})
+    for (const char* dll : {"KERNEL32.dll", "msvcrt.dll"})
         EXPECT_NE(imports.out.find(std::string("DLL Name: ") + dll), std::string::npos) << dll;
-    // Nothing beyond the C runtime, and no window or shell DLL at start-up
-    // (they are loaded when a message or dialog is shown).
-    for (const char* avoided : {"libstdc++", "libgcc_s", "libwinpthread", "USER32", "SHELL32", "GDI32", "COMCTL32"})
+    // Nothing beyond the C runtime, and no window, shell or registry DLL at
+    // start-up (each is loaded when it is needed).
+    for (const char* avoided :
+         {"libstdc++", "libgcc_s", "libwinpthread", "USER32", "SHELL32", "GDI32", "COMCTL32", "ADVAPI32"})
         EXPECT_EQ(imports.out.find(avoided), std::string::npos) << avoided;
 
     ProcessResult resources = RunProgram({prefix + "windres", "-i", exe, "-O", "rc"});
