@@ -65,4 +65,28 @@ Vector<WString> SplitCommandLine(const wchar_t* commandLine, bool hasProgramName
     return arguments;
 }
 
+WString QuoteCommandLineArgument(const WString& argument) {
+    bool needsQuotes = argument.Empty();
+    for (int i = 0; i < argument.Length() && !needsQuotes; ++i)
+        needsQuotes = IsArgumentBlank(argument[i]) || argument[i] == L'"';
+    if (!needsQuotes) return argument;
+    WString quoted = L"\"";
+    int backslashes = 0;
+    for (int i = 0; i < argument.Length(); ++i) {
+        wchar_t unit = argument[i];
+        if (unit == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        // Backslashes before a quote are doubled, and the quote escaped.
+        int repeat = unit == L'"' ? backslashes * 2 + 1 : backslashes;
+        for (int k = 0; k < repeat; ++k) quoted += L'\\';
+        backslashes = 0;
+        quoted += unit;
+    }
+    for (int k = 0; k < backslashes * 2; ++k) quoted += L'\\';
+    quoted += L'"';
+    return quoted;
+}
+
 }  // namespace corvane::runtime

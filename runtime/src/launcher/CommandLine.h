@@ -11,4 +11,7 @@ namespace corvane::runtime {
 // With `hasProgramName` the first word (quoted or up to a blank) is dropped.
 Vector<WString> SplitCommandLine(const wchar_t* commandLine, bool hasProgramName);
 
+// One argument quoted so that SplitCommandLine gives it back unchanged.
+WString QuoteCommandLineArgument(const WString& argument);
+
 }  // namespace corvane::runtime

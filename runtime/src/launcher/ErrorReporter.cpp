@@ -92,8 +92,8 @@ bool DialogsSuppressed() { return !EnvironmentVariable(L"CORVANE_NO_DIALOGS").Em
 
 }  // namespace
 
-void WriteToStandardError(const WString& text) {
-    HANDLE error = GetStdHandle(STD_ERROR_HANDLE);
+void WriteToStream(DWORD stream, const WString& text) {
+    HANDLE error = GetStdHandle(stream);
     if (!error || error == INVALID_HANDLE_VALUE) return;
     DWORD mode = 0;
     DWORD written = 0;
@@ -103,6 +103,16 @@ void WriteToStandardError(const WString& text) {
     }
     AString bytes = ToUtf8(text);
     WriteFile(error, bytes.CStr(), static_cast<DWORD>(bytes.Length()), &written, nullptr);
+}
+
+void WriteToStandardError(const WString& text) { WriteToStream(STD_ERROR_HANDLE, text); }
+
+void ErrorReporter::Inform(int messageNumber, const WString& argument, bool graphical) const {
+    WString text = messages_.Format(messageNumber, argument);
+    WriteToStream(STD_OUTPUT_HANDLE, text + L"\r\n");
+    if (!graphical || !showDialogs_ || DialogsSuppressed()) return;
+    auto messageBox = SystemFunctionAs<decltype(&MessageBoxW)>(L"user32.dll", "MessageBoxW");
+    if (messageBox) messageBox(nullptr, text.CStr(), L"Information", MB_OK | MB_ICONINFORMATION | MB_SETFOREGROUND);
 }
 
 void ErrorReporter::Report(int messageNumber, const WString& argument, const WString& details) const {

@@ -14,6 +14,9 @@ public:
     ErrorReporter(const MessageTable& messages, bool showDialogs) : messages_(messages), showDialogs_(showDialogs) {}
 
     void Report(int messageNumber, const WString& argument, const WString& details = WString()) const;
+    // A notice (not an error): on standard output, and in a message box for
+    // a graphical launcher.
+    void Inform(int messageNumber, const WString& argument, bool graphical) const;
     const MessageTable& Messages() const { return messages_; }
 
 private:
@@ -24,5 +27,7 @@ private:
 // Writes text to the standard error stream: as UTF-16 to a console, as UTF-8
 // to a file or pipe. Does nothing without a standard error handle.
 void WriteToStandardError(const WString& text);
+// The same for any standard stream (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE).
+void WriteToStream(DWORD stream, const WString& text);
 
 }  // namespace corvane::runtime

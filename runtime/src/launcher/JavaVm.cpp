@@ -72,94 +72,138 @@ bool JavaVm::Create(const Vector<AString>& options, ExitCleanup cleanup, Failure
     return true;
 }
 
-WString JavaVm::DescribeThrowable(jobject throwable) {
-    auto getObjectClass = EnvFunction<jclass(CORVANE_JNICALL*)(Env*, jobject)>(env_, GetObjectClass);
+namespace {
+
+WString DescribeThrowable(Env* env, jobject throwable) {
+    auto getObjectClass = EnvFunction<jclass(CORVANE_JNICALL*)(Env*, jobject)>(env, GetObjectClass);
     auto getMethodId =
-        EnvFunction<jmethodID(CORVANE_JNICALL*)(Env*, jclass, const char*, const char*)>(env_, GetMethodID);
+        EnvFunction<jmethodID(CORVANE_JNICALL*)(Env*, jclass, const char*, const char*)>(env, GetMethodID);
     auto callObject =
-        EnvFunction<jobject(CORVANE_JNICALL*)(Env*, jobject, jmethodID, const jvalue*)>(env_, CallObjectMethodA);
-    auto length = EnvFunction<jsize(CORVANE_JNICALL*)(Env*, jstring)>(env_, GetStringLength);
-    auto chars = EnvFunction<const jchar*(CORVANE_JNICALL*)(Env*, jstring, jboolean*)>(env_, GetStringChars);
-    auto release = EnvFunction<void(CORVANE_JNICALL*)(Env*, jstring, const jchar*)>(env_, ReleaseStringChars);
-    auto clear = EnvFunction<void(CORVANE_JNICALL*)(Env*)>(env_, ExceptionClear);
+        EnvFunction<jobject(CORVANE_JNICALL*)(Env*, jobject, jmethodID, const jvalue*)>(env, CallObjectMethodA);
+    auto length = EnvFunction<jsize(CORVANE_JNICALL*)(Env*, jstring)>(env, GetStringLength);
+    auto chars = EnvFunction<const jchar*(CORVANE_JNICALL*)(Env*, jstring, jboolean*)>(env, GetStringChars);
+    auto release = EnvFunction<void(CORVANE_JNICALL*)(Env*, jstring, const jchar*)>(env, ReleaseStringChars);
+    auto clear = EnvFunction<void(CORVANE_JNICALL*)(Env*)>(env, ExceptionClear);
 
     WString text;
-    jclass type = getObjectClass(env_, throwable);
-    jmethodID toString = type ? getMethodId(env_, type, "toString", "()Ljava/lang/String;") : nullptr;
-    jstring described = toString ? callObject(env_, throwable, toString, nullptr) : nullptr;
+    jclass type = getObjectClass(env, throwable);
+    jmethodID toString = type ? getMethodId(env, type, "toString", "()Ljava/lang/String;") : nullptr;
+    jstring described = toString ? callObject(env, throwable, toString, nullptr) : nullptr;
     if (described) {
-        const jchar* units = chars(env_, described, nullptr);
+        const jchar* units = chars(env, described, nullptr);
         if (units) {
-            text = WString(reinterpret_cast<const wchar_t*>(units), length(env_, described));
-            release(env_, described, units);
+            text = WString(reinterpret_cast<const wchar_t*>(units), length(env, described));
+            release(env, described, units);
         }
     }
-    clear(env_);
+    clear(env);
     return text;
 }
 
 // Takes a pending exception off the VM: prints its stack trace as java.exe
 // does and returns its text. False when none was pending.
-bool JavaVm::Pending(WString& exceptionText) {
-    auto occurred = EnvFunction<jthrowable(CORVANE_JNICALL*)(Env*)>(env_, ExceptionOccurred);
-    auto describe = EnvFunction<void(CORVANE_JNICALL*)(Env*)>(env_, ExceptionDescribe);
-    auto clear = EnvFunction<void(CORVANE_JNICALL*)(Env*)>(env_, ExceptionClear);
-    jthrowable throwable = occurred(env_);
+bool Pending(Env* env, WString& exceptionText) {
+    auto occurred = EnvFunction<jthrowable(CORVANE_JNICALL*)(Env*)>(env, ExceptionOccurred);
+    auto describe = EnvFunction<void(CORVANE_JNICALL*)(Env*)>(env, ExceptionDescribe);
+    auto clear = EnvFunction<void(CORVANE_JNICALL*)(Env*)>(env, ExceptionClear);
+    jthrowable throwable = occurred(env);
     if (!throwable) return false;
-    describe(env_);
-    clear(env_);
-    exceptionText = DescribeThrowable(throwable);
+    describe(env);
+    clear(env);
+    exceptionText = DescribeThrowable(env, throwable);
     return true;
 }
 
+}  // namespace
+
 bool JavaVm::RunMain(const AString& className, const Vector<WString>& arguments, int& exitCode,
                      Failure& failure) {
-    auto findClass = EnvFunction<jclass(CORVANE_JNICALL*)(Env*, const char*)>(env_, FindClass);
+    return CallMain(env_, className, arguments, exitCode, failure);
+}
+
+Env* JavaVm::Attach() {
+    void* env = nullptr;
+    auto attach = VmFunction<jint(CORVANE_JNICALL*)(VM*, void**, void*)>(vm_, AttachCurrentThread);
+    return attach(vm_, &env, nullptr) == Ok ? static_cast<Env*>(env) : nullptr;
+}
+
+void JavaVm::Detach() { VmFunction<jint(CORVANE_JNICALL*)(VM*)>(vm_, DetachCurrentThread)(vm_); }
+
+bool JavaVm::RunMainAttached(const AString& className, const Vector<WString>& arguments, Failure& failure) {
+    Env* env = vm_ ? Attach() : nullptr;
+    if (!env) return failure.Set(MsgAttachThread, WString());
+    int exitCode = 0;
+    bool called = CallMain(env, className, arguments, exitCode, failure);
+    Detach();
+    return called;
+}
+
+void JavaVm::CallSystemExit(int code) {
+    Env* env = vm_ ? Attach() : nullptr;
+    if (!env) return;
+    auto findClass = EnvFunction<jclass(CORVANE_JNICALL*)(Env*, const char*)>(env, FindClass);
     auto getStaticMethod =
-        EnvFunction<jmethodID(CORVANE_JNICALL*)(Env*, jclass, const char*, const char*)>(env_, GetStaticMethodID);
-    auto newArray =
-        EnvFunction<jobjectArray(CORVANE_JNICALL*)(Env*, jsize, jclass, jobject)>(env_, NewObjectArray);
-    auto newString = EnvFunction<jstring(CORVANE_JNICALL*)(Env*, const jchar*, jsize)>(env_, NewString);
-    auto setElement =
-        EnvFunction<void(CORVANE_JNICALL*)(Env*, jobjectArray, jsize, jobject)>(env_, SetObjectArrayElement);
-    auto deleteLocal = EnvFunction<void(CORVANE_JNICALL*)(Env*, jobject)>(env_, DeleteLocalRef);
+        EnvFunction<jmethodID(CORVANE_JNICALL*)(Env*, jclass, const char*, const char*)>(env, GetStaticMethodID);
     auto callStaticVoid =
-        EnvFunction<void(CORVANE_JNICALL*)(Env*, jclass, jmethodID, const jvalue*)>(env_, CallStaticVoidMethodA);
+        EnvFunction<void(CORVANE_JNICALL*)(Env*, jclass, jmethodID, const jvalue*)>(env, CallStaticVoidMethodA);
+    jclass system = findClass(env, "java/lang/System");
+    jmethodID exit = system ? getStaticMethod(env, system, "exit", "(I)V") : nullptr;
+    if (exit) {
+        jvalue argument[1];
+        argument[0].i = code;
+        callStaticVoid(env, system, exit, argument);
+    }
+    Detach();
+}
+
+bool JavaVm::CallMain(Env* env, const AString& className, const Vector<WString>& arguments, int& exitCode,
+                      Failure& failure) {
+    auto findClass = EnvFunction<jclass(CORVANE_JNICALL*)(Env*, const char*)>(env, FindClass);
+    auto getStaticMethod =
+        EnvFunction<jmethodID(CORVANE_JNICALL*)(Env*, jclass, const char*, const char*)>(env, GetStaticMethodID);
+    auto newArray =
+        EnvFunction<jobjectArray(CORVANE_JNICALL*)(Env*, jsize, jclass, jobject)>(env, NewObjectArray);
+    auto newString = EnvFunction<jstring(CORVANE_JNICALL*)(Env*, const jchar*, jsize)>(env, NewString);
+    auto setElement =
+        EnvFunction<void(CORVANE_JNICALL*)(Env*, jobjectArray, jsize, jobject)>(env, SetObjectArrayElement);
+    auto deleteLocal = EnvFunction<void(CORVANE_JNICALL*)(Env*, jobject)>(env, DeleteLocalRef);
+    auto callStaticVoid =
+        EnvFunction<void(CORVANE_JNICALL*)(Env*, jclass, jmethodID, const jvalue*)>(env, CallStaticVoidMethodA);
 
     WString exceptionText;
     WString dottedName = FromNarrow(className.CStr(), className.Length());
     dottedName.Replace(L'/', L'.');
-    jclass mainClass = findClass(env_, className.CStr());
+    jclass mainClass = findClass(env, className.CStr());
     if (!mainClass) {
-        Pending(exceptionText);
+        Pending(env, exceptionText);
         return failure.Set(MsgClassNotFound, dottedName, exceptionText);
     }
-    jmethodID main = getStaticMethod(env_, mainClass, "main", "([Ljava/lang/String;)V");
+    jmethodID main = getStaticMethod(env, mainClass, "main", "([Ljava/lang/String;)V");
     if (!main) {
-        Pending(exceptionText);
+        Pending(env, exceptionText);
         return failure.Set(MsgMethodNotFound, dottedName + L".main(String[])", exceptionText);
     }
-    jclass stringClass = findClass(env_, "java/lang/String");
-    jobjectArray array = stringClass ? newArray(env_, arguments.Count(), stringClass, nullptr) : nullptr;
+    jclass stringClass = findClass(env, "java/lang/String");
+    jobjectArray array = stringClass ? newArray(env, arguments.Count(), stringClass, nullptr) : nullptr;
     if (!array) {
-        Pending(exceptionText);
+        Pending(env, exceptionText);
         return failure.Set(MsgInstantiate, L"java.lang.String[]", exceptionText);
     }
     for (int i = 0; i < arguments.Count(); ++i) {
         const WString& argument = arguments[i];
-        jstring text = newString(env_, reinterpret_cast<const jchar*>(argument.CStr()), argument.Length());
+        jstring text = newString(env, reinterpret_cast<const jchar*>(argument.CStr()), argument.Length());
         if (!text) {
-            Pending(exceptionText);
+            Pending(env, exceptionText);
             return failure.Set(MsgStringArgument, argument, exceptionText);
         }
-        setElement(env_, array, i, text);
-        deleteLocal(env_, text);
+        setElement(env, array, i, text);
+        deleteLocal(env, text);
     }
     jvalue mainArguments[1];
     mainArguments[0].l = array;
-    callStaticVoid(env_, mainClass, main, mainArguments);
+    callStaticVoid(env, mainClass, main, mainArguments);
     exitCode = 0;
-    if (Pending(exceptionText)) {
+    if (Pending(env, exceptionText)) {
         exitCode = 1;
         return failure.Set(MsgInvokeMethod, dottedName + L".main(String[])", exceptionText);
     }

@@ -28,6 +28,11 @@ public:
     // Calls the static main(String[]) of the class. On success `exitCode` is
     // 0, or 1 when main ended with an exception (as java.exe does).
     bool RunMain(const AString& className, const Vector<WString>& arguments, int& exitCode, Failure& failure);
+    // The same from another thread, attached to the VM for the call (a
+    // service's stop request).
+    bool RunMainAttached(const AString& className, const Vector<WString>& arguments, Failure& failure);
+    // System.exit(code) from the calling thread, attached to the VM.
+    void CallSystemExit(int code);
     // Detaches the main thread and destroys the VM, which waits for the
     // application's non-daemon threads.
     void Shutdown();
@@ -35,8 +40,10 @@ public:
     jni::Env* Environment() const { return env_; }
 
 private:
-    bool Pending(WString& exceptionText);
-    WString DescribeThrowable(jni::jobject throwable);
+    jni::Env* Attach();
+    void Detach();
+    bool CallMain(jni::Env* env, const AString& className, const Vector<WString>& arguments, int& exitCode,
+                  Failure& failure);
 
     WString jvmDll_;
     LoadedModule module_;

@@ -1,6 +1,7 @@
 // A stand-in for a Java VM: exports JNI_CreateJavaVM, implements the JNI
 // calls the launcher makes and writes each to the file named by the
-// environment variable CORVANE_TESTJVM_LOG (UTF-8, one "key=value" a line).
+// environment variable CORVANE_TESTJVM_LOG, else to jvm-calls.log in the
+// current directory (UTF-8, one "key=value" a line).
 //
 // Main classes with special behaviour:
 //   test/Exit<N>        main calls System.exit(N) (the VM's exit hook)
@@ -10,6 +11,9 @@
 //                       System.exit(N) after a while; DestroyJavaVM waits
 //   test/ThreadEnd      main starts a non-daemon thread that logs
 //                       "thread=done" after a while; DestroyJavaVM waits
+//   test/Service        a service: main starts a non-daemon thread that runs
+//                       until main is called again with the argument "stop"
+// java/lang/System.exit(int) ends the process through the exit hook.
 
 #include <windows.h>
 
@@ -74,7 +78,9 @@ void LogNumber(const char* key, long long value);
 
 void LogBytes(const char* bytes, int length) {
     wchar_t path[1024];
-    if (!GetEnvironmentVariableW(L"CORVANE_TESTJVM_LOG", path, 1024)) return;
+    // A service gets no environment from the test: it logs to its working
+    // directory.
+    if (!GetEnvironmentVariableW(L"CORVANE_TESTJVM_LOG", path, 1024)) lstrcpyW(path, L"jvm-calls.log");
     HANDLE file = CreateFileW(path, FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_ALWAYS,
                               FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return;
@@ -158,6 +164,14 @@ DWORD WINAPI ThreadExit(void* code) {
     return 0;
 }
 
+HANDLE serviceStop = nullptr;
+
+DWORD WINAPI ServiceThread(void*) {
+    WaitForSingleObject(serviceStop, 60000);
+    LogWide("service", L"stopped", 7);
+    return 0;
+}
+
 DWORD WINAPI ThreadEnd(void*) {
     Sleep(400);
     LogWide("thread", L"done", 4);
@@ -201,6 +215,7 @@ Object* GetStaticMethodID(Env*, Object* type, const char* name, const char* sign
 }
 
 void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* args) {
+    if (lstrcmpW(type->text, L"java/lang/System") == 0) CallExit(static_cast<int>(*reinterpret_cast<const jint*>(args)));
     LogWide("main", type->text, type->length);
     const Object* array = args[0];
     LogNumber("argc", array->count);
@@ -210,6 +225,15 @@ void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* arg
     if (StartsWith(name, L"test/Throw")) pending = NewObject(3, L"java.lang.IllegalStateException: boom", -1);
     if (StartsWith(name, L"test/ThreadExit"))
         appThread = CreateThread(nullptr, 0, ThreadExit, reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 15))), 0, nullptr);
+    if (StartsWith(name, L"test/Service")) {
+        bool stop = array->count > 0 && lstrcmpW(array->items[0]->text, L"stop") == 0;
+        if (stop) {
+            SetEvent(serviceStop);
+        } else {
+            serviceStop = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+            appThread = CreateThread(nullptr, 0, ServiceThread, nullptr, 0, nullptr);
+        }
+    }
     if (StartsWith(name, L"test/ThreadEnd")) appThread = CreateThread(nullptr, 0, ThreadEnd, nullptr, 0, nullptr);
 }
 

@@ -1,0 +1,96 @@
+#include "launcher/Application.h"
+
+#include <windows.h>
+
+#include "base/Path.h"
+#include "base/Text.h"
+#include "launcher/ClassName.h"
+#include "launcher/ClassPath.h"
+#include "launcher/JvmOptions.h"
+#include "launcher/ProcessSetup.h"
+
+namespace corvane::runtime {
+
+namespace {
+
+using namespace contract;
+
+// What System.exit must still do; the VM's exit hook has no context.
+Application* exitingApplication = nullptr;
+void (*exitNotification)() = nullptr;
+
+void OnSystemExit() {
+    if (exitingApplication) exitingApplication->CleanUp();
+    if (exitNotification) exitNotification();
+}
+
+}  // namespace
+
+Application::Application(const Settings& settings)
+    : settings_(settings),
+      exePath_(ModulePath()),
+      exeFolder_(FolderOf(exePath_)),
+      mainClass_(ToJniClassName(DecodeClassName(settings.Text(AppClass)))) {}
+
+bool Application::Prepare(Failure& failure) {
+    ApplyProcessPriority(settings_.Number(ProcessPriority, 3));
+    if (!EnterWorkingDirectory(settings_.Text(AppDir), settings_.Flag(StayInCurrentDir), exeFolder_, failure))
+        return false;
+    baseFolder_ = settings_.Flag(AllPathsRelative) ? CurrentDirectory() : exeFolder_;
+    if (!RedirectStreams(failure)) return false;
+    WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, 2), exeFolder_, settings_.Text(AppClass));
+    return jars_.Extract(folder, failure);
+}
+
+bool Application::RedirectStreams(Failure& failure) {
+    if (settings_.Number(RedirectStdOutType) == 1 &&
+        !RedirectStream(STD_OUTPUT_HANDLE, settings_.Text(RedirectStdOut), settings_.Flag(StdOutAppend), failure))
+        return false;
+    if (settings_.Number(RedirectStdErrType) == 1 &&
+        !RedirectStream(STD_ERROR_HANDLE, settings_.Text(RedirectStdErr), settings_.Flag(StdErrAppend), failure))
+        return false;
+    return true;
+}
+
+bool Application::FindRuntime(JavaRuntime& runtime) const {
+    JavaSearchRequest request;
+    request.searchOrder = settings_.Text(JvmSearchOrder);
+    request.minimumVersion = settings_.Text(JvmMinVer);
+    request.privateJvmDll = settings_.Text(JvmDll);
+    request.baseFolder = baseFolder_;
+    return FindJavaRuntime(request, runtime);
+}
+
+Vector<AString> Application::VmOptions() const {
+    Vector<AString> options;
+    Vector<WString> classPath = BuildClassPath(settings_.Text(Classpath), baseFolder_, jars_.Files());
+    options.Push(ToAnsi(ClassPathOption(classPath)));
+    for (const WString& option : SplitJvmOptions(settings_.Text(JvmOptions))) options.Push(ToVmOption(option));
+    const WString& iniFile = settings_.Text(AppIniFile);
+    if (!iniFile.Empty()) {
+        for (const WString& option : ReadIniFileOptions(ResolvePath(exeFolder_, iniFile)))
+            options.Push(ToVmOption(option));
+    }
+    return options;
+}
+
+bool Application::StartVm(const JavaRuntime& runtime, void (*onExit)(), Failure& failure) {
+    exitingApplication = this;
+    exitNotification = onExit;
+    return vm_.Load(runtime.jvmDll, failure) && vm_.Create(VmOptions(), OnSystemExit, failure);
+}
+
+bool Application::RunMain(const Vector<WString>& arguments, int& exitCode, Failure& failure) {
+    return vm_.RunMain(mainClass_, arguments, exitCode, failure);
+}
+
+void Application::Finish() {
+    vm_.Shutdown();
+    CleanUp();
+}
+
+void Application::CleanUp() {
+    if (settings_.Flag(DeleteJars)) jars_.Delete();
+}
+
+}  // namespace corvane::runtime

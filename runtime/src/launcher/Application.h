@@ -1,0 +1,51 @@
+#pragma once
+
+#include "base/String.h"
+#include "base/Vector.h"
+#include "launcher/EmbeddedJars.h"
+#include "launcher/Failure.h"
+#include "launcher/JavaSearch.h"
+#include "launcher/JavaVm.h"
+#include "launcher/Settings.h"
+
+namespace corvane::runtime {
+
+// The application as the settings describe it, from the launcher's process
+// set-up to the end of its VM. Used alike by a normal start and by a service.
+class Application {
+public:
+    explicit Application(const Settings& settings);
+
+    // Priority, working directory, stream redirection, embedded JARs.
+    bool Prepare(Failure& failure);
+    // The Java runtime of the search order; false when none qualifies.
+    bool FindRuntime(JavaRuntime& runtime) const;
+    // Loads and creates the VM. `onExit` runs when the application calls
+    // System.exit, after the extracted JARs are deleted.
+    bool StartVm(const JavaRuntime& runtime, void (*onExit)(), Failure& failure);
+    // main(String[]) of the main class on the calling (creating) thread.
+    bool RunMain(const Vector<WString>& arguments, int& exitCode, Failure& failure);
+    // Waits for the application's threads, destroys the VM, deletes JARs.
+    void Finish();
+    // Deletes extracted JARs when DeleteJars asks for it.
+    void CleanUp();
+
+    JavaVm& Vm() { return vm_; }
+    const AString& MainClass() const { return mainClass_; }
+    const WString& ExeFolder() const { return exeFolder_; }
+    const WString& ExePath() const { return exePath_; }
+
+private:
+    bool RedirectStreams(Failure& failure);
+    Vector<AString> VmOptions() const;
+
+    const Settings& settings_;
+    WString exePath_;
+    WString exeFolder_;
+    WString baseFolder_;
+    AString mainClass_;
+    EmbeddedJars jars_;
+    JavaVm vm_;
+};
+
+}  // namespace corvane::runtime

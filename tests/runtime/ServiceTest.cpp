@@ -1,0 +1,116 @@
+// Service mode: install, start, stop (by a second main call or by
+// System.exit), uninstall, and the service-only launcher.
+
+#include <chrono>
+#include <thread>
+
+#include "tests/runtime/support/WineTest.h"
+
+namespace corvane::test {
+namespace {
+
+class ServiceTest : public WineTest {
+protected:
+    void SetUp() override {
+        WineTest::SetUp();
+        name_ = std::string("CorvaneTest") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        jvm_ = InstallTestJvm("jre");
+    }
+    void TearDown() override { Wine({"net", "stop", name_}), Wine({"sc", "delete", name_}); }
+
+    LauncherSpec Spec() {
+        LauncherSpec spec;
+        spec.settings[1002] = "jre\\bin\\server\\jvm.dll";
+        spec.settings[1005] = "0";
+        spec.settings[1017] = name_;
+        spec.settings[1018] = "Corvane test service";
+        spec.settings[1019] = "start1 \"start 2\"";
+        spec.settings[1020] = "stop";
+        spec.SetMainClass("test.Service");
+        return spec;
+    }
+    ProcessResult Wine(std::vector<std::string> args) {
+        args.insert(args.begin(), "wine");
+        return RunProgram(args, {{"WINEDEBUG", "-all"}}, caseDir_);
+    }
+    // The service's test JVM logs into the working directory.
+    bool WaitForLog(const std::string& text) {
+        for (int i = 0; i < 100; ++i) {
+            if (ReadFile(Path("jvm-calls.log")).find(text) != std::string::npos) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return false;
+    }
+    std::string name_;
+    std::string jvm_;
+};
+
+TEST_F(ServiceTest, InstallsStartsStopsAndUninstalls) {
+    LauncherSpec spec = Spec();
+    spec.settings[1036] = "1";  // arguments after -install customise the service
+    std::string exe = Build(spec);
+    LauncherRun installed = Run(exe, {"-install", "custom arg"});
+    EXPECT_EQ(installed.exitCode, 0) << installed.err;
+    EXPECT_EQ(installed.out, "Service installed: " + name_ + "\r\n");
+    ProcessResult key = Wine({"reg", "query", "HKLM\\System\\CurrentControlSet\\Services\\" + name_});
+    EXPECT_NE(key.out.find("\"" + WindowsPath(exe) + "\" -startlauncherinservicemode \"custom arg\""),
+              std::string::npos)
+        << key.out;
+    EXPECT_NE(key.out.find("Corvane test service"), std::string::npos);
+
+    LauncherRun again = Run(exe, {"-INSTALL"});
+    EXPECT_EQ(again.exitCode, 1);
+    EXPECT_NE(again.err.find("Service is already installed: " + name_), std::string::npos) << again.err;
+
+    EXPECT_EQ(Wine({"net", "start", name_}).exitCode, 0);
+    ASSERT_TRUE(WaitForLog("arg=custom arg"));
+    EXPECT_EQ(Wine({"net", "stop", name_}).exitCode, 0);
+    ASSERT_TRUE(WaitForLog("destroy=done"));
+    std::string log = ReadFile(Path("jvm-calls.log"));
+    EXPECT_NE(log.find("argc=3\narg=start1\narg=start 2\narg=custom arg\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("argc=1\narg=stop\n"), std::string::npos) << log;
+    EXPECT_LT(log.find("arg=stop"), log.find("service=stopped"));
+    EXPECT_LT(log.find("service=stopped"), log.find("destroy=done"));
+
+    LauncherRun removed = Run(exe, {"-uninstall"});
+    EXPECT_EQ(removed.exitCode, 0) << removed.err;
+    EXPECT_EQ(removed.out, "Service uninstalled: " + name_ + "\r\n");
+    EXPECT_NE(Wine({"reg", "query", "HKLM\\System\\CurrentControlSet\\Services\\" + name_}).exitCode, 0);
+}
+
+TEST_F(ServiceTest, StopExitEndsTheServiceThroughSystemExit) {
+    LauncherSpec spec = Spec();
+    spec.settings[1021] = "1";
+    std::string exe = Build(spec);
+    ASSERT_EQ(Run(exe, {"-install"}).exitCode, 0);
+    EXPECT_EQ(Wine({"net", "start", name_}).exitCode, 0);
+    ASSERT_TRUE(WaitForLog("main=test/Service"));
+    EXPECT_EQ(Wine({"net", "stop", name_}).exitCode, 0);
+    EXPECT_TRUE(WaitForLog("exit=0"));
+    EXPECT_EQ(ReadFile(Path("jvm-calls.log")).find("arg=stop"), std::string::npos);
+    EXPECT_EQ(Run(exe, {"-uninstall"}).exitCode, 0);
+}
+
+TEST_F(ServiceTest, ServiceOnlyLauncherRefusesAnInteractiveStart) {
+    LauncherSpec spec = Spec();
+    spec.settings[1034] = "1";
+    LauncherRun run = Run(Build(spec));
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("This program can only be run as a service."), std::string::npos) << run.err;
+    EXPECT_FALSE(run.Has("main"));
+}
+
+TEST_F(ServiceTest, ServiceModeSwitchOutsideTheServiceManagerIsRefused) {
+    LauncherRun run = Run(Build(Spec()), {"-startlauncherinservicemode"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.Has("main"));
+}
+
+TEST_F(ServiceTest, UninstallingAMissingServiceFails) {
+    LauncherRun run = Run(Build(Spec()), {"-uninstall"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("The " + name_ + " service failed to start."), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace corvane::test
