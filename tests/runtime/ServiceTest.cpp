@@ -33,14 +33,6 @@ protected:
         args.insert(args.begin(), "wine");
         return RunProgram(args, {{"WINEDEBUG", "-all"}}, caseDir_);
     }
-    // The service's test JVM logs into the working directory.
-    bool WaitForLog(const std::string& text) {
-        for (int i = 0; i < 100; ++i) {
-            if (ReadFile(Path("jvm-calls.log")).find(text) != std::string::npos) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return false;
-    }
     std::string name_;
     std::string jvm_;
 };

@@ -6,7 +6,7 @@
 #include "launcher/CommandLine.h"
 #include "launcher/ErrorReporter.h"
 #include "launcher/MissingJava.h"
-#include "launcher/ProcessSetup.h"
+#include "launcher/SingleInstance.h"
 #include "launcher/Service.h"
 #include "launcher/Settings.h"
 
@@ -29,6 +29,19 @@ Vector<WString> ApplicationArguments(const Settings& settings, const Vector<WStr
     return arguments;
 }
 
+struct Invocation {
+    Application* application;
+    const Settings* settings;
+};
+
+// Another instance asked this one to call main with MultiInstanceInvokeArgs.
+void InvokeAgain(void* context) {
+    auto* invocation = static_cast<Invocation*>(context);
+    Failure failure;
+    Vector<WString> arguments = SplitCommandLine(invocation->settings->Text(MultiInstanceInvokeArgs).CStr(), false);
+    invocation->application->Vm().RunMainAttached(invocation->application->MainClass(), arguments, failure);
+}
+
 int RunInteractively(const Settings& settings, const ErrorReporter& reporter, const Vector<WString>& given) {
     Application application(settings);
     Failure failure;
@@ -37,8 +50,11 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, co
         application.CleanUp();
         return FailureExitCode;
     };
-    SingleInstance instance;
-    if (!settings.Flag(AllowMultipleInstance) && !instance.Acquire(application.ExePath())) {
+    SingleInstance instance(application.ExePath());
+    bool singleInstance = !settings.Flag(AllowMultipleInstance);
+    bool invokeRunning = singleInstance && settings.Flag(MultiInstanceInvoke);
+    if (singleInstance && !instance.Acquire()) {
+        if (invokeRunning && instance.SignalRunningInstance()) return 0;
         failure.Set(MsgAlreadyRunning, WString());
         return fail(failure);
     }
@@ -50,6 +66,8 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, co
         return FailureExitCode;
     }
     if (!application.StartVm(runtime, nullptr, failure)) return fail(failure);
+    Invocation invocation{&application, &settings};
+    if (invokeRunning) instance.Listen(InvokeAgain, &invocation);
     int exitCode = 0;
     bool ran = application.RunMain(ApplicationArguments(settings, given), exitCode, failure);
     if (!ran) reporter.Report(failure.message, failure.argument, failure.details);

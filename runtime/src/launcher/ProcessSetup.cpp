@@ -22,22 +22,6 @@ void ApplyProcessPriority(int setting) {
     SetPriorityClass(GetCurrentProcess(), classes[setting]);
 }
 
-bool SingleInstance::Acquire(const WString& launcherPath) {
-    // Mutex names cannot hold backslashes: name it by a hash of the path.
-    unsigned long long hash = 14695981039346656037ULL;
-    WString path = FullPath(launcherPath);
-    LCMapStringW(LOCALE_INVARIANT, LCMAP_UPPERCASE, path.CStr(), path.Length(), &path[0], path.Length());
-    for (int i = 0; i < path.Length(); ++i) {
-        hash ^= static_cast<unsigned short>(path[i]);
-        hash *= 1099511628211ULL;
-    }
-    WString name = L"Local\\Corvane.Instance.";
-    const wchar_t* digits = L"0123456789ABCDEF";
-    for (int shift = 60; shift >= 0; shift -= 4) name += digits[(hash >> shift) & 0xF];
-    mutex_.Reset(CreateMutexW(nullptr, FALSE, name.CStr()));
-    return mutex_.Valid() && GetLastError() != ERROR_ALREADY_EXISTS;
-}
-
 bool RedirectStream(DWORD stream, const WString& file, bool append, Failure& failure) {
     WString path = FullPath(ExpandEnvironment(file));
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};

@@ -14,16 +14,6 @@ bool EnterWorkingDirectory(const WString& appDir, bool stayInCurrent, const WStr
 // 3 normal, 4 below normal, 5 idle; other values leave it unchanged.
 void ApplyProcessPriority(int setting);
 
-// Holds the named mutex that marks a running instance of one launcher.
-class SingleInstance {
-public:
-    // False when another instance of the same launcher file holds it.
-    bool Acquire(const WString& launcherPath);
-
-private:
-    KernelHandle mutex_;
-};
-
 // Sends the standard output or error stream to a file: `append` keeps what is
 // there. The file is taken against the working directory.
 bool RedirectStream(DWORD stream, const WString& file, bool append, Failure& failure);

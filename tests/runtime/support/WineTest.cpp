@@ -1,6 +1,8 @@
 #include "tests/runtime/support/WineTest.h"
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 #include <fstream>
 #include <sstream>
 
@@ -54,8 +56,9 @@ std::string WineTest::Build(const LauncherSpec& spec, const std::string& name) {
 }
 
 LauncherRun WineTest::Run(const std::string& exe, const std::vector<std::string>& args,
-                          const std::map<std::string, std::string>& env, const std::string& folder) {
-    std::string logFile = Path("jvm-calls.log");
+                          const std::map<std::string, std::string>& env, const std::string& folder,
+                          const std::string& logName) {
+    std::string logFile = Path(logName);
     fs::remove(logFile);
     std::map<std::string, std::string> environment = {
         {"WINEDEBUG", "-all"}, {"CORVANE_TESTJVM_LOG", WindowsPath(logFile)}, {"JAVA_HOME", ""},
@@ -72,6 +75,14 @@ LauncherRun WineTest::Run(const std::string& exe, const std::vector<std::string>
         if (equals != std::string::npos) run.log.emplace_back(line.substr(0, equals), line.substr(equals + 1));
     }
     return run;
+}
+
+bool WineTest::WaitForLog(const std::string& text, const std::string& logName) {
+    for (int i = 0; i < 100; ++i) {
+        if (ReadFile(Path(logName)).find(text) != std::string::npos) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 void WineTest::SetJavaRegistry(const std::string& regLines) {

@@ -43,8 +43,13 @@ protected:
     static LauncherSpec PrivateJvmSpec(const std::string& jvmDll);
     // Builds the launcher as <name> in the test folder.
     std::string Build(const LauncherSpec& spec, const std::string& name = "app.exe");
+    // Runs a launcher under Wine; the test JVM writes to `logName` in the
+    // test folder.
     LauncherRun Run(const std::string& exe, const std::vector<std::string>& args = {},
-                    const std::map<std::string, std::string>& env = {}, const std::string& folder = {});
+                    const std::map<std::string, std::string>& env = {}, const std::string& folder = {},
+                    const std::string& logName = "jvm-calls.log");
+    // Waits until the test JVM's log holds `text`; false after a few seconds.
+    bool WaitForLog(const std::string& text, const std::string& logName = "jvm-calls.log");
     // Replaces every Java key of the registry with the given .reg lines.
     void SetJavaRegistry(const std::string& regLines);
 

@@ -11,6 +11,7 @@
 //                       System.exit(N) after a while; DestroyJavaVM waits
 //   test/ThreadEnd      main starts a non-daemon thread that logs
 //                       "thread=done" after a while; DestroyJavaVM waits
+//   test/Sleep<N>       main starts a non-daemon thread that sleeps N ms
 //   test/Service        a service: main starts a non-daemon thread that runs
 //                       until main is called again with the argument "stop"
 // java/lang/System.exit(int) ends the process through the exit hook.
@@ -172,6 +173,11 @@ DWORD WINAPI ServiceThread(void*) {
     return 0;
 }
 
+DWORD WINAPI SleepThread(void* milliseconds) {
+    Sleep(static_cast<DWORD>(reinterpret_cast<INT_PTR>(milliseconds)));
+    return 0;
+}
+
 DWORD WINAPI ThreadEnd(void*) {
     Sleep(400);
     LogWide("thread", L"done", 4);
@@ -234,6 +240,8 @@ void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* arg
             appThread = CreateThread(nullptr, 0, ServiceThread, nullptr, 0, nullptr);
         }
     }
+    if (StartsWith(name, L"test/Sleep"))
+        appThread = CreateThread(nullptr, 0, SleepThread, reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 10))), 0, nullptr);
     if (StartsWith(name, L"test/ThreadEnd")) appThread = CreateThread(nullptr, 0, ThreadEnd, nullptr, 0, nullptr);
 }
 
