@@ -7,6 +7,7 @@
 #include "launcher/ErrorReporter.h"
 #include "launcher/MissingJava.h"
 #include "launcher/SingleInstance.h"
+#include "launcher/SplashScreen.h"
 #include "launcher/Service.h"
 #include "launcher/Settings.h"
 
@@ -45,7 +46,9 @@ void InvokeAgain(void* context) {
 int RunInteractively(const Settings& settings, const ErrorReporter& reporter, const Vector<WString>& given) {
     Application application(settings);
     Failure failure;
+    SplashScreen splash;
     auto fail = [&](const Failure& reported) {
+        splash.Close();
         reporter.Report(reported.message, reported.argument, reported.details);
         application.CleanUp();
         return FailureExitCode;
@@ -58,9 +61,12 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, co
         failure.Set(MsgAlreadyRunning, WString());
         return fail(failure);
     }
+    splash.Show(settings.Text(SplashScreenTitle), settings.Flag(SplashScreenWatch),
+                settings.Number(SplashScreenTimeout, 5));
     if (!application.Prepare(failure)) return fail(failure);
     JavaRuntime runtime;
     if (!application.FindRuntime(runtime)) {
+        splash.Close();
         HandleMissingJava(settings, reporter, application.ExeFolder());
         application.CleanUp();
         return FailureExitCode;
@@ -70,8 +76,12 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, co
     if (invokeRunning) instance.Listen(InvokeAgain, &invocation);
     int exitCode = 0;
     bool ran = application.RunMain(ApplicationArguments(settings, given), exitCode, failure);
-    if (!ran) reporter.Report(failure.message, failure.argument, failure.details);
+    if (!ran) {
+        splash.Close();
+        reporter.Report(failure.message, failure.argument, failure.details);
+    }
     application.Finish();
+    splash.Close();
     return ran ? exitCode : (exitCode ? exitCode : FailureExitCode);
 }
 

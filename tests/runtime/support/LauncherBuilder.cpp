@@ -147,6 +147,7 @@ std::string BuildLauncher(const LauncherSpec& spec, const std::string& workFolde
     std::string object = workFolder + "/launcher.res.o";
     std::ofstream rc(script, std::ios::binary);
     rc << "LANGUAGE 0,0\r\n";
+    if (!spec.splashBitmap.empty()) rc << "1 BITMAP DISCARDABLE " << QuotedPath(spec.splashBitmap) << "\r\n";
     if (!spec.embedded.empty()) {
         std::string jarData = workFolder + "/jardata";
         std::ofstream(jarData, std::ios::binary) << PackJarData(spec.embedded);

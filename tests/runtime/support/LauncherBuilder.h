@@ -27,6 +27,7 @@ struct LauncherSpec {
     std::map<int, std::string> settings;  // UTF-8 texts by id; defaults filled in
     std::vector<MessageLanguage> messages;
     std::vector<EmbeddedFile> embedded;
+    std::string splashBitmap;  // a .bmp file for BITMAP 1, or empty
 
     LauncherSpec();
     void SetMainClass(const std::string& className);

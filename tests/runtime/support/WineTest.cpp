@@ -1,6 +1,7 @@
 #include "tests/runtime/support/WineTest.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <fstream>
@@ -20,6 +21,14 @@ std::vector<std::string> LauncherRun::Values(const std::string& key) const {
 std::string LauncherRun::Value(const std::string& key) const {
     auto values = Values(key);
     return values.empty() ? std::string() : values.front();
+}
+
+std::string WineTest::DisplayOfTheSuite() {
+    const char* prefix = std::getenv("WINEPREFIX");
+    if (!prefix) return {};
+    std::string number = ReadFile(std::string(prefix) + "-display");
+    while (!number.empty() && (number.back() == '\n' || number.back() == ' ')) number.pop_back();
+    return number.empty() ? std::string() : ":" + number;
 }
 
 void WineTest::SetUp() {
@@ -63,6 +72,8 @@ LauncherRun WineTest::Run(const std::string& exe, const std::vector<std::string>
     std::map<std::string, std::string> environment = {
         {"WINEDEBUG", "-all"}, {"CORVANE_TESTJVM_LOG", WindowsPath(logFile)}, {"JAVA_HOME", ""},
         {"CORVANE_NO_DIALOGS", "1"}};
+    std::string display = DisplayOfTheSuite();
+    if (!display.empty()) environment["DISPLAY"] = display;
     for (const auto& [name, value] : env) environment[name] = value;
     std::vector<std::string> argv = {"wine", exe};
     argv.insert(argv.end(), args.begin(), args.end());

@@ -53,6 +53,8 @@ protected:
     // Replaces every Java key of the registry with the given .reg lines.
     void SetJavaRegistry(const std::string& regLines);
 
+    // The virtual display the fixture started, ":N"; empty without one.
+    static std::string DisplayOfTheSuite();
     static std::string WindowsPath(const std::string& unixPath);
     static void WriteFile(const std::string& path, const std::string& content);
     static bool Exists(const std::string& path);

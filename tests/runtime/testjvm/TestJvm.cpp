@@ -12,6 +12,7 @@
 //   test/ThreadEnd      main starts a non-daemon thread that logs
 //                       "thread=done" after a while; DestroyJavaVM waits
 //   test/Sleep<N>       main starts a non-daemon thread that sleeps N ms
+//   test/Window         main shows a window "Application window" for a while
 //   test/Service        a service: main starts a non-daemon thread that runs
 //                       until main is called again with the argument "stop"
 // java/lang/System.exit(int) ends the process through the exit hook.
@@ -76,6 +77,8 @@ Object* NewObjectA(int kind, const char* text) {
 }
 
 void LogNumber(const char* key, long long value);
+void LogWindows(const char* key);
+DWORD WINAPI WindowThread(void*);
 
 void LogBytes(const char* bytes, int length) {
     wchar_t path[1024];
@@ -242,6 +245,7 @@ void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* arg
     }
     if (StartsWith(name, L"test/Sleep"))
         appThread = CreateThread(nullptr, 0, SleepThread, reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 10))), 0, nullptr);
+    if (StartsWith(name, L"test/Window")) appThread = CreateThread(nullptr, 0, WindowThread, nullptr, 0, nullptr);
     if (StartsWith(name, L"test/ThreadEnd")) appThread = CreateThread(nullptr, 0, ThreadEnd, nullptr, 0, nullptr);
 }
 
@@ -266,6 +270,7 @@ void SetObjectArrayElement(Env*, Object* array, jint index, Object* value) {
 
 jint DestroyJavaVM(Vm*) {
     if (appThread) WaitForSingleObject(appThread, INFINITE);
+    LogWindows("window@destroy");
     LogWide("destroy", L"done", 4);
     return 0;
 }
@@ -311,6 +316,68 @@ void FillTables() {
     vmTable[6] = Entry(&GetEnv);
 }
 
+// With CORVANE_TESTJVM_WINDOWS set, the visible top-level windows of the
+// process are logged as "<key>=<title>" (user32 is loaded only then, so the
+// start-up benchmark is not charged for it).
+using EnumWindowsFunction = BOOL(WINAPI*)(WNDENUMPROC, LPARAM);
+using WindowProcessFunction = DWORD(WINAPI*)(HWND, DWORD*);
+using IsWindowVisibleFunction = BOOL(WINAPI*)(HWND);
+using GetWindowTextFunction = int(WINAPI*)(HWND, wchar_t*, int);
+
+struct WindowLogging {
+    const char* key;
+    WindowProcessFunction windowProcess;
+    IsWindowVisibleFunction isVisible;
+    GetWindowTextFunction getText;
+};
+
+BOOL CALLBACK LogWindow(HWND window, LPARAM context) {
+    const WindowLogging* logging = reinterpret_cast<const WindowLogging*>(context);
+    DWORD process = 0;
+    logging->windowProcess(window, &process);
+    if (process == GetCurrentProcessId() && logging->isVisible(window)) {
+        wchar_t title[256];
+        int length = logging->getText(window, title, 256);
+        LogWide(logging->key, title, length);
+    }
+    return TRUE;
+}
+
+void LogWindows(const char* key) {
+    wchar_t flag[8];
+    if (!GetEnvironmentVariableW(L"CORVANE_TESTJVM_WINDOWS", flag, 8)) return;
+    HMODULE user = LoadLibraryW(L"user32.dll");
+    auto enumWindows = reinterpret_cast<EnumWindowsFunction>(reinterpret_cast<void*>(GetProcAddress(user, "EnumWindows")));
+    WindowLogging logging{key,
+                          reinterpret_cast<WindowProcessFunction>(reinterpret_cast<void*>(GetProcAddress(user, "GetWindowThreadProcessId"))),
+                          reinterpret_cast<IsWindowVisibleFunction>(reinterpret_cast<void*>(GetProcAddress(user, "IsWindowVisible"))),
+                          reinterpret_cast<GetWindowTextFunction>(reinterpret_cast<void*>(GetProcAddress(user, "GetWindowTextW")))};
+    enumWindows(LogWindow, reinterpret_cast<LPARAM>(&logging));
+}
+
+using CreateWindowFunction = HWND(WINAPI*)(DWORD, const wchar_t*, const wchar_t*, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, void*);
+using ShowWindowFunction = BOOL(WINAPI*)(HWND, int);
+using PeekMessageFunction = BOOL(WINAPI*)(MSG*, HWND, UINT, UINT, UINT);
+using DispatchMessageFunction = LRESULT(WINAPI*)(const MSG*);
+
+DWORD WINAPI WindowThread(void*) {
+    HMODULE user = LoadLibraryW(L"user32.dll");
+    auto createWindow = reinterpret_cast<CreateWindowFunction>(reinterpret_cast<void*>(GetProcAddress(user, "CreateWindowExW")));
+    auto showWindow = reinterpret_cast<ShowWindowFunction>(reinterpret_cast<void*>(GetProcAddress(user, "ShowWindow")));
+    auto peekMessage = reinterpret_cast<PeekMessageFunction>(reinterpret_cast<void*>(GetProcAddress(user, "PeekMessageW")));
+    auto dispatchMessage = reinterpret_cast<DispatchMessageFunction>(reinterpret_cast<void*>(GetProcAddress(user, "DispatchMessageW")));
+    HWND window = createWindow(0, L"STATIC", L"Application window", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
+                               nullptr, nullptr, nullptr);
+    showWindow(window, SW_SHOW);
+    for (int i = 0; i < 150; ++i) {
+        MSG message;
+        while (peekMessage(&message, nullptr, 0, 0, PM_REMOVE)) dispatchMessage(&message);
+        Sleep(10);
+    }
+    LogWindows("window@end");
+    return 0;
+}
+
 long long MicrosecondsSinceProcessStart() {
     FILETIME creation, exit, kernel, user, now;
     GetProcessTimes(GetCurrentProcess(), &creation, &exit, &kernel, &user);
@@ -337,6 +404,7 @@ extern "C" __declspec(dllexport) jint JNI_CreateJavaVM(Vm** pvm, void** penv, vo
     LogNumber("priority", static_cast<long long>(GetPriorityClass(GetCurrentProcess())));
     LogNumber("version", args->version);
     LogNumber("ignore", args->ignoreUnrecognized);
+    LogWindows("window@create");
     for (int i = 0; i < args->nOptions; ++i) {
         const VmOption& option = args->options[i];
         if (lstrcmpA(option.optionString, "exit") == 0) {
