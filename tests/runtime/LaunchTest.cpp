@@ -248,5 +248,37 @@ TEST_F(LaunchTest, RedirectsStandardStreamsToFiles) {
     EXPECT_NE(log.find("Error locating class"), log.rfind("Error locating class")) << log;
 }
 
+TEST_F(LaunchTest, GraphicalLauncherCollectsOutputToShowAtTheEnd) {
+    LauncherSpec spec = PrivateJvmSpec(jvm_);
+    spec.console = false;
+    spec.SetMainClass("test.Print");
+    spec.settings[1025] = "0";
+    spec.settings[1026] = "0";
+    LauncherRun direct = Run(Build(spec, "direct.exe"));
+    spec.settings[1025] = "2";
+    spec.settings[1026] = "2";
+    // Dialogs are suppressed in tests, so the collected text goes back to the
+    // launcher's own streams at the end instead of a message box.
+    LauncherRun collected = Run(Build(spec, "collected.exe"));
+    EXPECT_EQ(collected.exitCode, 0) << collected.err;
+    EXPECT_NE(collected.Value("stdout_handle"), direct.Value("stdout_handle"));
+    EXPECT_EQ(collected.out, "out line\n");
+    EXPECT_EQ(collected.err, "err line\n");
+    // A console launcher leaves its console alone.
+    spec.console = true;
+    LauncherRun console = Run(Build(spec, "console.exe"));
+    EXPECT_EQ(console.Value("stdout_handle"), direct.Value("stdout_handle"));
+    EXPECT_EQ(console.out, "out line\n");
+}
+
+TEST_F(LaunchTest, OutputOfSystemExitIsStillCollected) {
+    LauncherSpec spec = PrivateJvmSpec(jvm_);
+    spec.console = false;
+    spec.SetMainClass("test.PrintExit3");
+    LauncherRun run = Run(Build(spec));
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_EQ(run.out, "out line\n");
+}
+
 }  // namespace
 }  // namespace corvane::test

@@ -26,8 +26,10 @@ void OnSystemExit() {
 
 }  // namespace
 
-Application::Application(const Settings& settings)
+Application::Application(const Settings& settings, LauncherKind kind, bool asService)
     : settings_(settings),
+      kind_(kind),
+      asService_(asService),
       exePath_(ModulePath()),
       exeFolder_(FolderOf(exePath_)),
       mainClass_(ToJniClassName(DecodeClassName(settings.Text(AppClass)))) {}
@@ -49,7 +51,15 @@ bool Application::RedirectStreams(Failure& failure) {
     if (settings_.Number(RedirectStdErrType) == 1 &&
         !RedirectStream(STD_ERROR_HANDLE, settings_.Text(RedirectStdErr), settings_.Flag(StdErrAppend), failure))
         return false;
+    CaptureStream(STD_OUTPUT_HANDLE, settings_.Number(RedirectStdOutType), false);
+    CaptureStream(STD_ERROR_HANDLE, settings_.Number(RedirectStdErrType), true);
     return true;
+}
+
+bool Application::CaptureStream(DWORD stream, int typeSetting, bool isErrorStream) {
+    if (typeSetting != 2 || (!asService_ && kind_ == LauncherKind::Console)) return false;
+    OutputCapture& capture = isErrorStream ? capturedErr_ : capturedOut_;
+    return capture.Start(stream, asService_ ? settings_.Text(ServiceName) : WString(), isErrorStream);
 }
 
 bool Application::FindRuntime(JavaRuntime& runtime) const {
@@ -90,6 +100,9 @@ void Application::Finish() {
 }
 
 void Application::CleanUp() {
+    WString title = NameOf(exePath_);
+    capturedOut_.Show(title);
+    capturedErr_.Show(title);
     if (settings_.Flag(DeleteJars)) jars_.Delete();
 }
 

@@ -6,6 +6,8 @@
 #include "launcher/Failure.h"
 #include "launcher/JavaSearch.h"
 #include "launcher/JavaVm.h"
+#include "launcher/Launcher.h"
+#include "launcher/OutputCapture.h"
 #include "launcher/Settings.h"
 
 namespace corvane::runtime {
@@ -14,7 +16,9 @@ namespace corvane::runtime {
 // set-up to the end of its VM. Used alike by a normal start and by a service.
 class Application {
 public:
-    explicit Application(const Settings& settings);
+    // A service sends captured output to the event log, a graphical
+    // launcher shows it at the end, a console launcher leaves its console.
+    Application(const Settings& settings, LauncherKind kind, bool asService);
 
     // Priority, working directory, stream redirection, embedded JARs.
     bool Prepare(Failure& failure);
@@ -27,7 +31,7 @@ public:
     bool RunMain(const Vector<WString>& arguments, int& exitCode, Failure& failure);
     // Waits for the application's threads, destroys the VM, deletes JARs.
     void Finish();
-    // Deletes extracted JARs when DeleteJars asks for it.
+    // Shows captured output; deletes extracted JARs when DeleteJars asks.
     void CleanUp();
 
     JavaVm& Vm() { return vm_; }
@@ -39,7 +43,13 @@ private:
     bool RedirectStreams(Failure& failure);
     Vector<AString> VmOptions() const;
 
+    bool CaptureStream(DWORD stream, int typeSetting, bool isErrorStream);
+
     const Settings& settings_;
+    LauncherKind kind_;
+    bool asService_;
+    OutputCapture capturedOut_;
+    OutputCapture capturedErr_;
     WString exePath_;
     WString exeFolder_;
     WString baseFolder_;

@@ -86,11 +86,9 @@ void ShowDialog(const WString& text, const WString& details) {
     }
 }
 
-// Unattended runs (scripts, build machines, tests) can keep errors on the
-// standard error stream only.
-bool DialogsSuppressed() { return !EnvironmentVariable(L"CORVANE_NO_DIALOGS").Empty(); }
-
 }  // namespace
+
+bool DialogsSuppressed() { return !EnvironmentVariable(L"CORVANE_NO_DIALOGS").Empty(); }
 
 void WriteToStream(DWORD stream, const WString& text) {
     HANDLE error = GetStdHandle(stream);

@@ -24,6 +24,10 @@ private:
     bool showDialogs_;
 };
 
+// True when the environment asks for no dialogs (CORVANE_NO_DIALOGS set):
+// unattended runs such as scripts, build machines and tests.
+bool DialogsSuppressed();
+
 // Writes text to the standard error stream: as UTF-16 to a console, as UTF-8
 // to a file or pipe. Does nothing without a standard error handle.
 void WriteToStandardError(const WString& text);

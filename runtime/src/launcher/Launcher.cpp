@@ -43,8 +43,9 @@ void InvokeAgain(void* context) {
     invocation->application->Vm().RunMainAttached(invocation->application->MainClass(), arguments, failure);
 }
 
-int RunInteractively(const Settings& settings, const ErrorReporter& reporter, const Vector<WString>& given) {
-    Application application(settings);
+int RunInteractively(const Settings& settings, const ErrorReporter& reporter, LauncherKind kind,
+                     const Vector<WString>& given) {
+    Application application(settings, kind, false);
     Failure failure;
     SplashScreen splash;
     auto fail = [&](const Failure& reported) {
@@ -94,7 +95,7 @@ int RunLauncher(LauncherKind kind) {
     ServiceSwitch serviceSwitch = FindServiceSwitch(settings, given);
     if (serviceSwitch == ServiceSwitch::RunService) {
         ErrorReporter reporter(messages, false);
-        return RunService(settings, reporter, given);
+        return RunService(settings, reporter, kind, given);
     }
     ErrorReporter reporter(messages, true);
     if (serviceSwitch == ServiceSwitch::Install)
@@ -105,7 +106,7 @@ int RunLauncher(LauncherKind kind) {
         reporter.Report(MsgServiceOnly, WString());
         return FailureExitCode;
     }
-    return RunInteractively(settings, reporter, given);
+    return RunInteractively(settings, reporter, kind, given);
 }
 
 }  // namespace corvane::runtime

@@ -22,6 +22,7 @@ constexpr DWORD StartWaitHint = 60000;
 struct ServiceState {
     const Settings* settings = nullptr;
     const ErrorReporter* reporter = nullptr;
+    LauncherKind kind = LauncherKind::Console;
     Vector<WString> customArguments;
     SERVICE_STATUS_HANDLE statusHandle = nullptr;
     SERVICE_STATUS status{};
@@ -94,7 +95,7 @@ int FailStart(Application& application, const Failure& failure) {
 
 int RunApplication() {
     const Settings& settings = *service.settings;
-    Application application(settings);
+    Application application(settings, service.kind, true);
     Failure failure;
     if (!application.Prepare(failure)) return FailStart(application, failure);
     JavaRuntime runtime;
@@ -222,11 +223,13 @@ bool UninstallService(const Settings& settings, const ErrorReporter& reporter, L
     return true;
 }
 
-int RunService(const Settings& settings, const ErrorReporter& reporter, const Vector<WString>& arguments) {
+int RunService(const Settings& settings, const ErrorReporter& reporter, LauncherKind kind,
+               const Vector<WString>& arguments) {
     const ServiceApi* api = ServiceApi::Get();
     if (!api) return 1;
     service.settings = &settings;
     service.reporter = &reporter;
+    service.kind = kind;
     for (int i = 1; i < arguments.Count(); ++i) service.customArguments.Push(arguments[i]);
     service.finished = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     WString name = settings.Text(ServiceName);

@@ -22,6 +22,7 @@ bool InstallService(const Settings& settings, const ErrorReporter& reporter, Lau
 bool UninstallService(const Settings& settings, const ErrorReporter& reporter, LauncherKind kind);
 // Runs the application as the service (started by the service control
 // manager with the service-mode switch). Returns the process exit code.
-int RunService(const Settings& settings, const ErrorReporter& reporter, const Vector<WString>& arguments);
+int RunService(const Settings& settings, const ErrorReporter& reporter, LauncherKind kind,
+               const Vector<WString>& arguments);
 
 }  // namespace corvane::runtime

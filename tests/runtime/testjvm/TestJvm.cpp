@@ -13,6 +13,8 @@
 //                       "thread=done" after a while; DestroyJavaVM waits
 //   test/Sleep<N>       main starts a non-daemon thread that sleeps N ms
 //   test/Window         main shows a window "Application window" for a while
+//   test/Print          main writes "out line" to System.out and "err line"
+//                       to System.err (the process's standard handles)
 //   test/Service        a service: main starts a non-daemon thread that runs
 //                       until main is called again with the argument "stop"
 // java/lang/System.exit(int) ends the process through the exit hook.
@@ -231,6 +233,7 @@ void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* arg
     for (int i = 0; i < array->count; ++i) LogWide("arg", array->items[i]->text, array->items[i]->length);
     const wchar_t* name = type->text;
     if (StartsWith(name, L"test/Exit")) CallExit(NumberAfter(name + 9));
+    bool printAndExit = StartsWith(name, L"test/PrintExit");
     if (StartsWith(name, L"test/Throw")) pending = NewObject(3, L"java.lang.IllegalStateException: boom", -1);
     if (StartsWith(name, L"test/ThreadExit"))
         appThread = CreateThread(nullptr, 0, ThreadExit, reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 15))), 0, nullptr);
@@ -246,6 +249,12 @@ void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* arg
     if (StartsWith(name, L"test/Sleep"))
         appThread = CreateThread(nullptr, 0, SleepThread, reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 10))), 0, nullptr);
     if (StartsWith(name, L"test/Window")) appThread = CreateThread(nullptr, 0, WindowThread, nullptr, 0, nullptr);
+    if (StartsWith(name, L"test/Print")) {
+        DWORD written = 0;
+        WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), "out line\n", 9, &written, nullptr);
+        WriteFile(GetStdHandle(STD_ERROR_HANDLE), "err line\n", 9, &written, nullptr);
+        if (printAndExit) CallExit(NumberAfter(name + 14));
+    }
     if (StartsWith(name, L"test/ThreadEnd")) appThread = CreateThread(nullptr, 0, ThreadEnd, nullptr, 0, nullptr);
 }
 
@@ -405,6 +414,7 @@ extern "C" __declspec(dllexport) jint JNI_CreateJavaVM(Vm** pvm, void** penv, vo
     LogNumber("version", args->version);
     LogNumber("ignore", args->ignoreUnrecognized);
     LogWindows("window@create");
+    LogNumber("stdout_handle", reinterpret_cast<INT_PTR>(GetStdHandle(STD_OUTPUT_HANDLE)));
     for (int i = 0; i < args->nOptions; ++i) {
         const VmOption& option = args->options[i];
         if (lstrcmpA(option.optionString, "exit") == 0) {
