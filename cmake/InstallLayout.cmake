@@ -3,7 +3,6 @@
 # under lib/corvane; bin/ only holds relative links to the programs, which the
 # programs resolve (/proc/self/exe) to find their folder. Nothing in the tree
 # names the install prefix, so it can be moved as a whole.
-include_guard(GLOBAL)
 
 set(CORVANE_INSTALL_PROGRAM_DIR lib/corvane)
 

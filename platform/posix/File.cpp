@@ -83,11 +83,7 @@ bool File::Write(std::string_view bytes) {
     return true;
 }
 
-bool File::Close() {
-    if (descriptor_ < 0) return true;
-    // close() is not retried on EINTR: on Linux the descriptor is gone either way.
-    const bool closed = ::close(std::exchange(descriptor_, -1)) == 0;
-    return closed;
-}
+// close() is not retried on EINTR: on Linux the descriptor is gone either way.
+bool File::Close() { return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0; }
 
 }  // namespace corvane::platform

@@ -7,15 +7,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
+#include <sys/syscall.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
-#include <utility>
 
 #include "platform/System.h"
+#include "platform/posix/FileDescriptor.h"
 
 extern char** environ;
 
@@ -24,21 +24,6 @@ namespace corvane::platform {
 namespace {
 
 constexpr std::size_t ReadChunkSize = 64 * 1024;
-
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
-    ~Descriptor() { Reset(); }
-    int Get() const { return fd_; }
-    void Reset() {
-        if (fd_ >= 0) ::close(std::exchange(fd_, -1));
-    }
-
-private:
-    int fd_;
-};
 
 bool IsExecutableFile(const std::string& path) {
     struct stat info {};
@@ -112,6 +97,10 @@ private:
     posix_spawnattr_t attributes_;
 };
 
+// A descriptor that becomes readable when the process ends; -1 where the
+// kernel has none (the end is then polled for).
+int OpenProcessDescriptor(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
+
 enum class ReadState { Open, Finished, Failed };
 
 // Appends what waits in the pipe; with `untilEmpty` it keeps going until
@@ -133,7 +122,7 @@ ReadState ReadWaiting(int pipe, std::string& output, bool untilEmpty) {
 
 class RunningChild {
 public:
-    explicit RunningChild(pid_t pid) : pid_(pid), pidfd_(static_cast<int>(::pidfd_open(pid, 0))) {}
+    explicit RunningChild(pid_t pid) : pid_(pid), pidfd_(OpenProcessDescriptor(pid)) {}
     RunningChild(const RunningChild&) = delete;
     RunningChild& operator=(const RunningChild&) = delete;
 
@@ -193,7 +182,7 @@ private:
     }
 
     pid_t pid_;
-    Descriptor pidfd_;
+    FileDescriptor pidfd_;
     bool reaped_ = false;
     bool failedWait_ = false;
 };
@@ -203,8 +192,8 @@ private:
 RunOutcome RunWithCapturedOutput(const ProcessLaunch& launch, std::string& output) {
     std::array<int, 2> ends{};
     if (::pipe2(ends.data(), O_CLOEXEC) != 0) return {RunFailure::CreatePipe, -1};
-    Descriptor reader(ends[0]);
-    Descriptor writer(ends[1]);
+    FileDescriptor reader(ends[0]);
+    FileDescriptor writer(ends[1]);
     if (::fcntl(reader.Get(), F_SETFL, O_NONBLOCK) != 0) return {RunFailure::CreatePipe, -1};
 
     const std::vector<std::string> arguments = SplitCommandLine(launch.commandLine);
