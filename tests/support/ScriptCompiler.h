@@ -30,13 +30,4 @@ inline std::vector<Resource> CompileScript(const std::string& script, const Scra
     return ReadResFile(res);
 }
 
-// Reads the resources of a PE file (a launcher) back.
-inline std::vector<Resource> ReadExecutableResources(const std::string& exe, const ScratchFolder& scratch) {
-    const std::string res = scratch / "read-back.res";
-    std::string output;
-    const int result = RunResourceCompiler("-i \"" + exe + "\" -O res -o \"" + res + "\"", output);
-    if (result != 0) throw std::runtime_error("windres could not read " + exe + ": " + output);
-    return ReadResFile(res);
-}
-
 }  // namespace corvane::test
