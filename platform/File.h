@@ -34,6 +34,17 @@ public:
     // Writes all bytes; false on failure.
     bool Write(std::string_view bytes);
 
+    enum class CopyFailure { None, Read, Write };
+    struct CopyResult {
+        std::uint64_t copied = 0;  // less than asked when the source ended early
+        CopyFailure failure = CopyFailure::None;
+    };
+
+    // Appends up to `count` bytes from the current position of `source`,
+    // copied inside the kernel where the file systems allow it. A failure
+    // leaves its OS error for LastErrorCode().
+    CopyResult CopyFrom(File& source, std::uint64_t count);
+
     // Closes the file, reporting a failure of the last writes.
     bool Close();
 

@@ -17,9 +17,6 @@ constexpr int OpenFailedLine = 581;
 constexpr int SizeFailedLine = 595;
 constexpr int ReadFailedLine = 604;
 
-// Large enough to keep up with a plain file copy, small enough to stay a
-// constant, tiny share of memory whatever the file size.
-constexpr std::size_t CopyBlockSize = 256 * 1024;
 constexpr std::uint64_t LargestPackableSize = 0xFFFFFFFFu;
 
 void AppendLittleEndian(std::string& out, std::uint64_t value, int bytes) {
@@ -70,24 +67,17 @@ private:
         if (!file_->Write(bytes)) throw FileWriteException(path_);
     }
 
-    // Exactly the announced size goes in, so a file that changes meanwhile
-    // cannot break the format.
+    // Streamed, never held whole. Exactly the announced size goes in, so a
+    // file that changes meanwhile cannot break the format.
     void CopyContent(platform::File& source, const std::string& sourcePath, std::uint64_t size) {
-        buffer_.resize(CopyBlockSize);
-        std::uint64_t left = size;
-        while (left > 0) {
-            const std::size_t wanted = left < buffer_.size() ? static_cast<std::size_t>(left) : buffer_.size();
-            const std::ptrdiff_t got = source.Read(buffer_.data(), wanted);
-            if (got < 0) throw Win32Exception(Location, ReadFailedLine);
-            if (got == 0) throw FileReadException(sourcePath);
-            Write(std::string_view(buffer_.data(), static_cast<std::size_t>(got)));
-            left -= static_cast<std::uint64_t>(got);
-        }
+        const platform::File::CopyResult result = file_->CopyFrom(source, size);
+        if (result.failure == platform::File::CopyFailure::Read) throw Win32Exception(Location, ReadFailedLine);
+        if (result.failure == platform::File::CopyFailure::Write) throw FileWriteException(path_);
+        if (result.copied < size) throw FileReadException(sourcePath);
     }
 
     std::string path_;
     std::optional<platform::File> file_;
-    std::vector<char> buffer_;
 };
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "platform/File.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <utility>
+#include <vector>
 
 namespace corvane::platform {
 
@@ -18,6 +20,16 @@ std::uint64_t ToFiletime(const struct timespec& time) {
     const std::int64_t seconds = static_cast<std::int64_t>(time.tv_sec) + FiletimeEpochOffsetSeconds;
     if (seconds < 0) return 0;
     return static_cast<std::uint64_t>(seconds) * 10'000'000ULL + static_cast<std::uint64_t>(time.tv_nsec) / 100;
+}
+
+constexpr std::size_t CopyBlockSize = 256 * 1024;
+constexpr std::uint64_t LargestKernelCopy = 1u << 30;
+
+bool IsWriteError(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG || error == EPIPE; }
+
+// copy_file_range refuses these pairs of files; a plain copy still works.
+bool KernelCopyUnsupported(int error) {
+    return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
 }
 
 int OpenDescriptor(const std::string& path, int flags) {
@@ -81,6 +93,43 @@ bool File::Write(std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
+}
+
+File::CopyResult File::CopyFrom(File& source, std::uint64_t count) {
+    CopyResult result;
+    bool kernelCopy = true;
+    std::vector<char> buffer;
+    while (result.copied < count) {
+        const std::uint64_t wanted = count - result.copied;
+        if (kernelCopy) {
+            const ssize_t moved = ::copy_file_range(source.descriptor_, nullptr, descriptor_, nullptr,
+                                                    static_cast<std::size_t>(std::min(wanted, LargestKernelCopy)), 0);
+            if (moved > 0) {
+                result.copied += static_cast<std::uint64_t>(moved);
+                continue;
+            }
+            if (moved == 0) return result;
+            if (errno == EINTR) continue;
+            if (!KernelCopyUnsupported(errno) || result.copied > 0) {
+                result.failure = IsWriteError(errno) ? CopyFailure::Write : CopyFailure::Read;
+                return result;
+            }
+            kernelCopy = false;
+            buffer.resize(CopyBlockSize);
+        }
+        const std::ptrdiff_t got = source.Read(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(wanted, buffer.size())));
+        if (got < 0) {
+            result.failure = CopyFailure::Read;
+            return result;
+        }
+        if (got == 0) return result;
+        if (!Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            result.failure = CopyFailure::Write;
+            return result;
+        }
+        result.copied += static_cast<std::uint64_t>(got);
+    }
+    return result;
 }
 
 // close() is not retried on EINTR: on Linux the descriptor is gone either way.
