@@ -3,6 +3,7 @@
 // folders and report an error without it.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -27,6 +28,13 @@ void RunnerStartAndEnd(benchmark::State& state) {
     }
 }
 BENCHMARK(RunnerStartAndEnd)->Unit(benchmark::kMillisecond);
+
+// The same tool started through a shell, for comparison.
+void ShellStartAndEnd(benchmark::State& state) {
+    const std::string command = Tool + " exit 0";
+    for (auto _ : state) benchmark::DoNotOptimize(std::system(command.c_str()));
+}
+BENCHMARK(ShellStartAndEnd)->Unit(benchmark::kMillisecond);
 
 // 10 MB of output collected without loss.
 void RunnerCaptures10MB(benchmark::State& state) {

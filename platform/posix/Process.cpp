@@ -103,11 +103,10 @@ int OpenProcessDescriptor(pid_t pid) { return static_cast<int>(::syscall(SYS_pid
 
 enum class ReadState { Open, Finished, Failed };
 
-// Appends what waits in the pipe; with `untilEmpty` it keeps going until
-// nothing waits any more.
-ReadState ReadWaiting(int pipe, std::string& output, bool untilEmpty) {
+// Appends everything that waits in the pipe.
+ReadState ReadWaiting(int pipe, std::string& output) {
     std::array<char, ReadChunkSize> chunk;
-    do {
+    for (;;) {
         const ssize_t got = ::read(pipe, chunk.data(), chunk.size());
         if (got > 0) {
             output.append(chunk.data(), static_cast<std::size_t>(got));
@@ -116,8 +115,7 @@ ReadState ReadWaiting(int pipe, std::string& output, bool untilEmpty) {
         if (got == 0) return ReadState::Finished;
         if (errno == EINTR) continue;
         return errno == EAGAIN ? ReadState::Open : ReadState::Failed;
-    } while (untilEmpty);
-    return ReadState::Open;
+    }
 }
 
 class RunningChild {
@@ -147,7 +145,7 @@ public:
                 return {RunFailure::PeekPipe, -1};
             }
             if (pipeOpen && watched[1].revents != 0) {
-                const ReadState state = ReadWaiting(pipe, output, false);
+                const ReadState state = ReadWaiting(pipe, output);
                 if (state == ReadState::Failed) return {RunFailure::ReadPipe, -1};
                 pipeOpen = state == ReadState::Open;
             }
@@ -158,7 +156,7 @@ public:
                 continue;
             }
             // Everything the tool wrote before it ended is in the pipe now.
-            if (pipeOpen && ReadWaiting(pipe, output, true) == ReadState::Failed) return {RunFailure::ReadPipe, -1};
+            if (pipeOpen && ReadWaiting(pipe, output) == ReadState::Failed) return {RunFailure::ReadPipe, -1};
             return {RunFailure::None, *code};
         }
     }

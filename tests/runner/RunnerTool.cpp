@@ -9,7 +9,7 @@
 //   linger       leaves a background process holding the output open, exits 0
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <algorithm>
 #include <string>
 
 int main(int argc, char* argv[]) {
@@ -32,8 +32,10 @@ int main(int argc, char* argv[]) {
         return 0;
     }
     if (mode == "bytes") {
-        std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
-        for (long i = 0; i < n; ++i) std::putchar('a' + static_cast<int>(i % 26));
+        std::string block(1 << 16, '\0');
+        for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<char>('a' + i % 26);
+        for (long left = n; left > 0; left -= static_cast<long>(block.size()))
+            std::fwrite(block.data(), 1, std::min<std::size_t>(block.size(), static_cast<std::size_t>(left)), stdout);
         return 0;
     }
     if (mode == "stdin") {
