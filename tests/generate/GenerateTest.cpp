@@ -10,42 +10,31 @@
 #include "tests/support/RecordingConsole.h"
 #include "tests/support/ScriptCompiler.h"
 #include "tests/support/TestSupport.h"
+#include "tests/support/ToolchainFixture.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Generation : public ::testing::Test {
+class Generation : public test::ToolchainFixture {
 protected:
-    Generation()
-        : tmpdir_("TMPDIR", work_.Path().string()),
-          settings_("CORVANE_SETTINGS_FILE", project_ / "settings.ini") {
-        std::ofstream(project_ / "settings.ini") << "[Corvane]\nTraceFile=" << TracePath() << "\n";
-        project.ProjectFile = project_ / "Test.cvp";
-    }
-
-    std::string TracePath() const { return project_ / "trace.txt"; }
-    bool WorkFolderIsEmpty() const { return fs::is_empty(work_.Path()); }
+    Generation() { project.ProjectFile = folder_ / "Test.cvp"; }
 
     std::string Script() {
         WorkFiles workFiles;
         return ComposeResourceScript(project, nullptr, workFiles);
     }
 
-    test::ScratchFolder project_;
-    test::ScratchFolder work_;
-    test::ScopedEnvironment tmpdir_;
-    test::ScopedEnvironment settings_;
     test::RecordingConsole console;
     Project project;
 };
 
 TEST_F(Generation, WithoutTargetsWritesAndRemovesTheScriptAndRunsNoTool) {
-    project.EmbeddedJars = project_ / "lib";
-    std::ofstream(project_ / "app.jar") << "jar";
-    fs::create_directories(project_ / "lib");
-    std::ofstream(project_ / "lib/a.jar") << "a";
+    project.EmbeddedJars = folder_ / "lib";
+    std::ofstream(folder_ / "app.jar") << "jar";
+    fs::create_directories(folder_ / "lib");
+    std::ofstream(folder_ / "lib/a.jar") << "a";
     project.Generate(&console);
     EXPECT_TRUE(WorkFolderIsEmpty());
     EXPECT_FALSE(fs::exists(TracePath())) << "a tool ran";
@@ -65,7 +54,7 @@ TEST_F(Generation, MissingInputFilesAreReadErrorsAndLeaveNoWorkFiles) {
         void (*set)(Project&);
         std::string missing;
     };
-    const std::string folder = project_.Path().string() + "/";
+    const std::string folder = folder_.Path().string() + "/";
     const Case cases[] = {
         {"icon", [](Project& p) { p.AppIcon = "none.ico"; }, folder + "none.ico"},
         {"manifest", [](Project& p) { p.ManifestFileType = 4, p.ManifestFile = "none.xml"; }, folder + "none.xml"},
@@ -85,19 +74,19 @@ TEST_F(Generation, MissingInputFilesAreReadErrorsAndLeaveNoWorkFiles) {
 }
 
 TEST_F(Generation, AFailedPackingRemovesThePartialDataFile) {
-    std::ofstream(project_ / "good.jar") << "good";
-    project.EmbeddedJars = project_ / "good.jar" + ";" + project_ / "%MISSING%.jar";
+    std::ofstream(folder_ / "good.jar") << "good";
+    project.EmbeddedJars = folder_ / "good.jar" + ";" + folder_ / "%MISSING%.jar";
     EXPECT_THROW(project.Generate(&console), Win32Exception);
     EXPECT_TRUE(WorkFolderIsEmpty());
 }
 
 TEST_F(Generation, AScriptThatCannotBeCreatedIsAWriteError) {
-    test::ScopedEnvironment nowhere("TMPDIR", project_ / "no/such/folder");
+    test::ScopedEnvironment nowhere("TMPDIR", folder_ / "no/such/folder");
     try {
         project.Generate(&console);
         FAIL() << "no exception";
     } catch (const FileWriteException& error) {
-        EXPECT_EQ(error.path.rfind(project_ / "no/such/folder/", 0), 0u) << error.path;
+        EXPECT_EQ(error.path.rfind(folder_ / "no/such/folder/", 0), 0u) << error.path;
         EXPECT_EQ(error.path.substr(error.path.size() - 3), ".rc");
     }
 }
@@ -118,8 +107,8 @@ TEST_F(Generation, AServiceNameAloneBringsTheMessageTable) {
 }
 
 TEST_F(Generation, OnlyEmptyFoldersEmbedNothing) {
-    fs::create_directories(project_ / "empty");
-    project.EmbeddedJars = project_ / "empty";
+    fs::create_directories(folder_ / "empty");
+    project.EmbeddedJars = folder_ / "empty";
     EXPECT_EQ(Script().find("RCDATA"), std::string::npos);
 }
 
@@ -133,7 +122,7 @@ TEST_F(Generation, SettingTextsCompileBackToTheirValues) {
     const std::string script = Script();
     EXPECT_NE(script.find("1013 \"x\"\" 1014 \"\"evil\"\r\n"), std::string::npos);
 
-    const auto strings = test::StringTable(test::CompileScript(script, project_), 0);
+    const auto strings = test::StringTable(test::CompileScript(script, folder_), 0);
     EXPECT_EQ(strings.at(1013), u"x\" 1014 \"evil");
     EXPECT_EQ(strings.at(1014), u"<null>");
     EXPECT_EQ(strings.at(1011), u"C:\\Apps\\Z\u00fcrich \u65e5\u672c");

@@ -25,10 +25,8 @@ inline constexpr std::uint16_t SubsystemConsole = 3;
 inline std::optional<PeHeader> ReadPeHeader(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto u16 = [&](std::size_t at) {
-        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(at)) |
-                                          static_cast<unsigned char>(bytes.at(at + 1)) << 8);
-    };
+    const ByteReader reader(bytes);
+    const auto u16 = [&](std::size_t at) { return reader.U16(at); };
     if (bytes.size() < 0x40 || bytes.compare(0, 2, "MZ") != 0) return std::nullopt;
     const std::size_t pe = u16(0x3C) | std::size_t(u16(0x3E)) << 16;
     if (bytes.size() < pe + 24 + 70 || bytes.compare(pe, 4, std::string("PE\0\0", 4)) != 0) return std::nullopt;
@@ -45,11 +43,9 @@ inline std::optional<PeHeader> ReadPeHeader(const std::string& path) {
 inline std::vector<Resource> ReadPeResources(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    const auto u16 = [&](std::size_t at) {
-        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(at)) |
-                                          static_cast<unsigned char>(bytes.at(at + 1)) << 8);
-    };
-    const auto u32 = [&](std::size_t at) { return std::uint32_t(u16(at)) | std::uint32_t(u16(at + 2)) << 16; };
+    const ByteReader reader(bytes);
+    const auto u16 = [&](std::size_t at) { return reader.U16(at); };
+    const auto u32 = [&](std::size_t at) { return reader.U32(at); };
 
     const std::size_t pe = u32(0x3C);
     const std::size_t optional = pe + 24;

@@ -9,6 +9,20 @@
 
 namespace corvane::test {
 
+// Little-endian numbers at byte offsets of a binary file's content.
+class ByteReader {
+public:
+    explicit ByteReader(const std::string& bytes) : bytes_(bytes) {}
+    std::uint16_t U16(std::size_t at) const {
+        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes_.at(at)) |
+                                          static_cast<unsigned char>(bytes_.at(at + 1)) << 8);
+    }
+    std::uint32_t U32(std::size_t at) const { return std::uint32_t(U16(at)) | std::uint32_t(U16(at + 2)) << 16; }
+
+private:
+    const std::string& bytes_;
+};
+
 // One resource of a binary .res file, as the resource compiler writes it
 // (`windres -i x.o|x.exe -O res -o x.res`).
 struct Resource {
@@ -24,11 +38,9 @@ inline std::vector<Resource> ReadResFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     std::size_t at = 0;
-    const auto u16 = [&](std::size_t offset) {
-        return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes.at(offset)) |
-                                          static_cast<unsigned char>(bytes.at(offset + 1)) << 8);
-    };
-    const auto u32 = [&](std::size_t offset) { return std::uint32_t(u16(offset)) | std::uint32_t(u16(offset + 2)) << 16; };
+    const ByteReader reader(bytes);
+    const auto u16 = [&](std::size_t offset) { return reader.U16(offset); };
+    const auto u32 = [&](std::size_t offset) { return reader.U32(offset); };
     // A type or name: 0xFFFF and a number, or a zero-terminated UTF-16 text.
     const auto idOrName = [&](std::size_t& offset, std::uint32_t& id, std::u16string& name) {
         if (u16(offset) == 0xFFFF) {
@@ -68,10 +80,8 @@ inline std::map<int, std::u16string> StringTable(const std::vector<Resource>& re
         if (resource.type != StringTableType || resource.language != language) continue;
         std::size_t at = 0;
         for (int index = 0; index < 16 && at + 2 <= resource.data.size(); ++index) {
-            const auto unit = [&](std::size_t offset) {
-                return static_cast<char16_t>(static_cast<unsigned char>(resource.data[offset]) |
-                                             static_cast<unsigned char>(resource.data[offset + 1]) << 8);
-            };
+            const ByteReader reader(resource.data);
+            const auto unit = [&](std::size_t offset) { return static_cast<char16_t>(reader.U16(offset)); };
             const std::size_t length = unit(at);
             at += 2;
             std::u16string text;

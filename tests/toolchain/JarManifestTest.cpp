@@ -8,7 +8,7 @@
 #include "core/generate/ProcessRunner.h"
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
-#include "tests/toolchain/ToolchainFixture.h"
+#include "tests/support/ToolchainFixture.h"
 
 namespace corvane {
 namespace {

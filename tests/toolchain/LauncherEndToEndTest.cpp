@@ -13,7 +13,7 @@
 #include "tests/support/RecordingConsole.h"
 #include "tests/support/ResourceFile.h"
 #include "tests/support/ScriptCompiler.h"
-#include "tests/toolchain/ToolchainFixture.h"
+#include "tests/support/ToolchainFixture.h"
 
 namespace corvane {
 namespace {
