@@ -187,11 +187,14 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    FileDescriptor fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC));
+    // Non-blocking open so a FIFO cannot stall us before the type check; only
+    // regular files are read, since a device such as /dev/zero never ends.
+    FileDescriptor fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.IsOpen()) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd.Get(), &info) != 0 || S_ISDIR(info.st_mode)) return std::nullopt;
+    if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
     std::string content;
+    content.reserve(static_cast<std::size_t>(info.st_size));
     std::vector<char> chunk(64 * 1024);
     for (;;) {
         ssize_t got = ::read(fd.Get(), chunk.data(), chunk.size());

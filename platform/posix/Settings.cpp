@@ -52,7 +52,8 @@ std::map<std::string, std::string> ParseSection(std::string_view content) {
         std::string_view trimmed = Trimmed(line);
         if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
         if (trimmed.front() == '[') {
-            inSection = trimmed == "[" + std::string(SectionName) + "]";
+            inSection = trimmed.size() == SectionName.size() + 2 && trimmed.back() == ']' &&
+                        trimmed.substr(1, SectionName.size()) == SectionName;
             continue;
         }
         auto equals = line.find('=');
@@ -121,7 +122,9 @@ bool SettingsStore::Store() const {
     const std::string path = FilePath();
     const std::string folder = FolderOf(path);
     if (!folder.empty() && !CreateFolders(folder)) return false;
-    std::string content = "[" + std::string(SectionName) + "]\n";
+    std::string content = "[";
+    content += SectionName;
+    content += "]\n";
     for (const auto& [name, value] : values_) content += name + "=" + value + "\n";
     return WriteFileAtomically(path, content);
 }

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include "tests/support/TestSupport.h"
 
 namespace corvane::platform {
@@ -119,6 +121,15 @@ TEST(ReadWholeFile, GivesNothingForMissingFilesAndFolders) {
     ScratchFolder scratch;
     EXPECT_FALSE(ReadWholeFile(scratch / "missing"));
     EXPECT_FALSE(ReadWholeFile(scratch.Path().string()));
+}
+
+// A project path naming a pipe or a device must fail at once, not hang.
+TEST(ReadWholeFile, RefusesPipesAndDevices) {
+    ScratchFolder scratch;
+    const std::string fifo = scratch / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_FALSE(ReadWholeFile(fifo));
+    EXPECT_FALSE(ReadWholeFile("/dev/zero"));
 }
 
 TEST(DeleteFile, RemovesAFileOnce) {
