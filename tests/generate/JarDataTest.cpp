@@ -135,6 +135,16 @@ TEST_F(JarData, TakesBackslashesOfWindowsProjectsAsSeparators) {
     EXPECT_EQ(entries[0].content, "a");
 }
 
+// The runtime joins the name to its extraction folder, so even a bare name
+// gets its leading backslash.
+TEST_F(JarData, ARelativePathIsFoundFromTheCurrentDirectory) {
+    Make("rel.jar", "r");
+    test::ScopedCurrentDirectory inScratch(scratch_.Path());
+    ASSERT_TRUE(Generate("rel.jar"));
+    EXPECT_EQ(ReadJarData(DataFile()).at(0).name, "\\rel.jar");
+    EXPECT_EQ(console_.lines, std::vector<std::string>{"Attaching rel.jar ..."});
+}
+
 TEST_F(JarData, EmptyFoldersGiveNoDataFile) {
     Folder("nothing/inside");
     Make("nothing/notes.txt");
