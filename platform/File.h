@@ -40,9 +40,8 @@ public:
         CopyFailure failure = CopyFailure::None;
     };
 
-    // Appends up to `count` bytes from the current position of `source`,
-    // copied inside the kernel where the file systems allow it. A failure
-    // leaves its OS error for LastErrorCode().
+    // Appends up to `count` bytes from the current position of `source`, in
+    // blocks of constant size. A failure leaves its OS error for LastErrorCode().
     CopyResult CopyFrom(File& source, std::uint64_t count);
 
     // Closes the file, reporting a failure of the last writes.

@@ -22,15 +22,9 @@ std::uint64_t ToFiletime(const struct timespec& time) {
     return static_cast<std::uint64_t>(seconds) * 10'000'000ULL + static_cast<std::uint64_t>(time.tv_nsec) / 100;
 }
 
-constexpr std::size_t CopyBlockSize = 256 * 1024;
-constexpr std::uint64_t LargestKernelCopy = 1u << 30;
-
-bool IsWriteError(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG || error == EPIPE; }
-
-// copy_file_range refuses these pairs of files; a plain copy still works.
-bool KernelCopyUnsupported(int error) {
-    return error == EXDEV || error == EINVAL || error == ENOSYS || error == EOPNOTSUPP;
-}
+// Large blocks keep pace with a plain `cat` (unaligned in-kernel copies, the
+// only kind the packed format allows, were slower); memory stays constant.
+constexpr std::size_t CopyBlockSize = 1024 * 1024;
 
 int OpenDescriptor(const std::string& path, int flags) {
     int descriptor;
@@ -97,27 +91,10 @@ bool File::Write(std::string_view bytes) {
 
 File::CopyResult File::CopyFrom(File& source, std::uint64_t count) {
     CopyResult result;
-    bool kernelCopy = true;
-    std::vector<char> buffer;
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(count, CopyBlockSize)));
     while (result.copied < count) {
-        const std::uint64_t wanted = count - result.copied;
-        if (kernelCopy) {
-            const ssize_t moved = ::copy_file_range(source.descriptor_, nullptr, descriptor_, nullptr,
-                                                    static_cast<std::size_t>(std::min(wanted, LargestKernelCopy)), 0);
-            if (moved > 0) {
-                result.copied += static_cast<std::uint64_t>(moved);
-                continue;
-            }
-            if (moved == 0) return result;
-            if (errno == EINTR) continue;
-            if (!KernelCopyUnsupported(errno) || result.copied > 0) {
-                result.failure = IsWriteError(errno) ? CopyFailure::Write : CopyFailure::Read;
-                return result;
-            }
-            kernelCopy = false;
-            buffer.resize(CopyBlockSize);
-        }
-        const std::ptrdiff_t got = source.Read(buffer.data(), static_cast<std::size_t>(std::min<std::uint64_t>(wanted, buffer.size())));
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count - result.copied, buffer.size()));
+        const std::ptrdiff_t got = source.Read(buffer.data(), wanted);
         if (got < 0) {
             result.failure = CopyFailure::Read;
             return result;
