@@ -124,7 +124,7 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title) {
                 quoted << QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
             dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
         }
-        dialog->accept();
+        static_cast<QDialog*>(dialog)->accept();  // runs the file dialog's own checks
     });
 }
 
