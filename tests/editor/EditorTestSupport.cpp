@@ -14,6 +14,7 @@
 #include <QImageWriter>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include "editor/shell/MessageBoxes.h"
@@ -177,12 +178,30 @@ void ShowProject(TMainForm& form, const corvane::Project& project) {
     form.ValidateProject(false);
 }
 
+void ShowForm(TMainForm& form) {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+}
+
+void Reveal(QWidget* widget) {
+    for (QWidget* child = widget; QWidget* parent = child->parentWidget(); child = parent)
+        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
+            stack->setCurrentWidget(child);
+}
+
+void Click(QAbstractButton* button) {
+    Reveal(button);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
 void Leave(QWidget* widget) {
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(widget, &focusOut);
 }
 
 void Retype(QWidget* widget, const QString& text) {
+    Reveal(widget);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->selectAll();
         if (text.isEmpty())

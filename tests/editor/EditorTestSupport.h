@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
@@ -62,6 +63,16 @@ corvane::Project ValidProject(const std::string& file);
 
 // A window whose pages show `project` as an open would show them.
 void ShowProject(TMainForm& form, const corvane::Project& project);
+
+// Shows the window as the program does and waits until it is on screen.
+void ShowForm(TMainForm& form);
+
+// Brings the page and tab holding `widget` to the front, as the user would
+// before touching it.
+void Reveal(QWidget* widget);
+
+// Clicks a button, check box or radio button with the mouse.
+void Click(QAbstractButton* button);
 
 // Leaves `widget` as the user does by moving the focus elsewhere.
 void Leave(QWidget* widget);

@@ -33,7 +33,7 @@ struct CheckCase {
     int page;  // shown after a double-click
 };
 
-void Check(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+void Check(QAbstractButton* button) { Click(button); }
 
 std::vector<CheckCase> Checks() {
     return {
@@ -121,6 +121,7 @@ private slots:
         form = std::make_unique<TMainForm>();
         folder = std::make_unique<Folder>();
         folder->WriteBitmap("splash.bmp");
+        ShowForm(*form);
         ShowProject(*form, ValidProject(folder->StdPath("shop.cvp")));
     }
     void cleanup() {
