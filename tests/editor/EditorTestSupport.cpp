@@ -5,7 +5,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialog>
+#include <QRadioButton>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -192,7 +194,11 @@ void Reveal(QWidget* widget) {
 
 void Click(QAbstractButton* button) {
     Reveal(button);
-    QTest::mouseClick(button, Qt::LeftButton);
+    // Near the left edge: a check box stretched by its layout reacts only on
+    // its indicator and text.
+    const bool boxed = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    const QPoint where = boxed ? QPoint(6, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
 }
 
 void Leave(QWidget* widget) {
