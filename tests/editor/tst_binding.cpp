@@ -170,6 +170,10 @@ private slots:
 
         Project loaded;
         loaded.Load(file);
+        // The project file has no keys for these three.
+        original.JvmErrMsg = 1;
+        original.JvmErrUrl.clear();
+        original.JvmErrExe.clear();
         original.Modified = false;
         loaded.Modified = false;
         QVERIFY(loaded == original);
