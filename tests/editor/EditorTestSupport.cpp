@@ -51,8 +51,18 @@ protected:
         }
         auto handler = std::move(Handlers().front());
         Handlers().pop_front();
-        // Run once the dialog's own event loop is up.
-        QTimer::singleShot(0, widget, [widget, handler = std::move(handler)] { handler(widget); });
+        // Run once the dialog's own event loop is up. A dialog the handler
+        // failed to close is closed later, so a test fails instead of hanging.
+        QTimer::singleShot(0, widget, [widget, handler = std::move(handler)] {
+            handler(widget);
+            QTimer::singleShot(2000, widget, [widget] {
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                    ++unexpectedDialogs;
+                    qWarning("Dialog left open: %s", qPrintable(dialog->windowTitle()));
+                    dialog->reject();
+                }
+            });
+        });
         return false;
     }
 };
@@ -116,8 +126,9 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title) {
             return;
         }
         if (dialog->fileMode() == QFileDialog::Directory) {
-            dialog->setDirectory(paths.constFirst());
-            dialog->selectFile(QString());
+            const QFileInfo folder(paths.constFirst());
+            dialog->setDirectory(folder.absolutePath());
+            dialog->selectFile(folder.fileName());
         } else if (paths.size() == 1) {
             dialog->selectFile(paths.constFirst());
         } else {
