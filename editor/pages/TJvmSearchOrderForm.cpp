@@ -33,6 +33,12 @@ int SelectedRow(const QListWidget* list) {
     return selected.isEmpty() ? -1 : list->row(selected.constFirst());
 }
 
+// A taken entry leaves no selection behind (Qt would select a neighbour).
+void ClearSelection(QListWidget* list) {
+    list->clearSelection();
+    list->setCurrentRow(-1);
+}
+
 void SelectRow(QListWidget* list, int row) {
     list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
 }
@@ -137,6 +143,7 @@ void TJvmSearchOrderForm::AddClick() {
     QListWidgetItem* item = FullList->takeItem(row);
     item->setSelected(false);
     OrderList->addItem(item);
+    ClearSelection(FullList);
     UpdateButtons();
 }
 
@@ -146,6 +153,7 @@ void TJvmSearchOrderForm::RemoveClick() {
         return;
     std::unique_ptr<QListWidgetItem> item(OrderList->takeItem(row));
     InsertByIndex(FullList, item->text(), LocationOf(item.get()));
+    ClearSelection(OrderList);
     UpdateButtons();
 }
 
