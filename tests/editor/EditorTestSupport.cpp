@@ -89,7 +89,11 @@ void OnNextModal(std::function<void(QWidget*)> handler) { Handlers().push_back(s
 
 int UnexpectedDialogs() { return unexpectedDialogs; }
 
-int PendingHandlers() { return static_cast<int>(Handlers().size()); }
+int TakePendingHandlers() {
+    const int pending = static_cast<int>(Handlers().size());
+    Handlers().clear();
+    return pending;
+}
 
 void AnswerNextMessageBox(QMessageBox::StandardButton button, MessageBoxSeen* seen) {
     OnNextModal([button, seen](QWidget* widget) {
@@ -130,14 +134,14 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title) {
             const QFileInfo folder(paths.constFirst());
             dialog->setDirectory(folder.absolutePath());
             dialog->selectFile(folder.fileName());
-        } else if (paths.size() == 1) {
-            dialog->selectFile(paths.constFirst());
         } else {
+            // Typed into the name field, as selectFile() leaves a focused field alone.
             dialog->setDirectory(QFileInfo(paths.constFirst()).absolutePath());
-            QStringList quoted;
+            QStringList names;
             for (const QString& path : paths)
-                quoted << QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"');
-            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(quoted.join(QLatin1Char(' ')));
+                names << (paths.size() == 1 ? QFileInfo(path).fileName()
+                                            : QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'));
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(names.join(QLatin1Char(' ')));
         }
         static_cast<QDialog*>(dialog)->accept();  // runs the file dialog's own checks
     });

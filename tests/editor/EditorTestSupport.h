@@ -24,7 +24,9 @@ void IsolateEnvironment();
 void InstallDialogResponder();
 void OnNextModal(std::function<void(QWidget*)> handler);
 int UnexpectedDialogs();
-int PendingHandlers();
+// Handlers queued but never used; they are dropped, so one test cannot answer
+// the dialogs of the next.
+int TakePendingHandlers();
 
 struct MessageBoxSeen {
     QString title;

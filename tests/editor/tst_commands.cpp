@@ -56,7 +56,7 @@ private slots:
     void cleanup() {
         form->WorkingProject.Modified = false;
         form.reset();
-        QCOMPARE(PendingHandlers(), 0);
+        QCOMPARE(TakePendingHandlers(), 0);
         QCOMPARE(UnexpectedDialogs(), 0);
     }
 

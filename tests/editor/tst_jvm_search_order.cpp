@@ -45,7 +45,7 @@ private slots:
     void cleanup() {
         dialog->hide();
         form.reset();
-        QCOMPARE(PendingHandlers(), 0);
+        QCOMPARE(TakePendingHandlers(), 0);
         QCOMPARE(UnexpectedDialogs(), 0);
     }
 

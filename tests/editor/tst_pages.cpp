@@ -28,7 +28,7 @@ private slots:
     }
     void cleanup() {
         form.reset();
-        QCOMPARE(PendingHandlers(), 0);
+        QCOMPARE(TakePendingHandlers(), 0);
         QCOMPARE(UnexpectedDialogs(), 0);
     }
 
