@@ -27,6 +27,26 @@ std::optional<QString> Locate(const TMainForm& form, const QLineEdit* field) {
     return QString::fromStdString(platform::FullPath(std::string(FileNamePart(text))));
 }
 
+// Identifies the file content a preview shows: a preview whose file has the
+// same path, size and write time is already on screen, so typing elsewhere
+// does not decode the picture again.
+QString ContentKey(const QString& path) {
+    const auto attributes = platform::GetFileAttributes(path.toStdString());
+    if (!attributes)
+        return {};
+    return path + QLatin1Char('|') + QString::number(attributes->size) + QLatin1Char('|') +
+           QString::number(attributes->lastWriteTime);
+}
+
+bool AlreadyShown(const QLabel* preview, const QString& key) {
+    return !key.isEmpty() && !preview->pixmap().isNull() && preview->property("contentKey").toString() == key;
+}
+
+void Show(QLabel* preview, const QPixmap& pixmap, const QString& key) {
+    preview->setPixmap(pixmap);
+    preview->setProperty("contentKey", key);
+}
+
 bool Readable(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly);
@@ -55,8 +75,11 @@ QImage ReadIcon(const QString& path) {
 }  // namespace
 
 void TMainForm::RefreshIconPreview() {
-    IconImage->clear();
     const std::optional<QString> path = Locate(*this, AppIcon);
+    const QString key = path ? ContentKey(*path) : QString();
+    if (AlreadyShown(IconImage, key) && Readable(*path))
+        return;
+    IconImage->clear();
     if (!path || !Readable(*path))
         return;
     const QImage icon = ReadIcon(*path);
@@ -64,13 +87,16 @@ void TMainForm::RefreshIconPreview() {
         AppIcon->clear();  // not an icon: the field empties itself, without a message
         return;
     }
-    IconImage->setPixmap(QPixmap::fromImage(
-        icon.scaled(IconSize, IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    Show(IconImage, QPixmap::fromImage(icon.scaled(IconSize, IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)),
+         key);
 }
 
 void TMainForm::RefreshSplashPreview() {
-    SplashScreenPreview->clear();
     const std::optional<QString> path = Locate(*this, SplashScreenBitmap);
+    const QString key = path ? ContentKey(*path) : QString();
+    if (AlreadyShown(SplashScreenPreview, key) && Readable(*path))
+        return;
+    SplashScreenPreview->clear();
     if (!path || !Readable(*path))
         return;
     QImage picture = QImageReader(*path).read();
@@ -80,7 +106,7 @@ void TMainForm::RefreshSplashPreview() {
     }
     if (picture.width() > SplashPreviewLimit.width() || picture.height() > SplashPreviewLimit.height())
         picture = picture.scaled(SplashPreviewLimit, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    SplashScreenPreview->setPixmap(QPixmap::fromImage(picture));
+    Show(SplashScreenPreview, QPixmap::fromImage(picture), key);
 }
 
 }  // namespace corvane::editor
