@@ -270,6 +270,10 @@ private slots:
         QVERIFY(form->SplashScreenPreview->pixmap().isNull());
         Retype(form->SplashScreenBitmap, folder->Path("splash.bmp"));
         QCOMPARE(form->SplashScreenPreview->pixmap().size(), QSize(120, 80));
+        // A changed file shows its new picture at the next run.
+        folder->WriteBitmap("splash.bmp", 60, 40);
+        Retype(form->AppOptions, "-x");
+        QCOMPARE(form->SplashScreenPreview->pixmap().size(), QSize(60, 40));
         folder->WriteFile("fake.bmp", "no picture");
         Retype(form->SplashScreenBitmap, "fake.bmp");
         QCOMPARE(form->SplashScreenBitmap->text(), QString());
