@@ -39,4 +39,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path);
 
 bool DeleteFile(const std::string& path);
 
+// Creates a folder and any missing parents; true when it exists afterwards.
+bool CreateFolders(const std::string& path);
+
 }  // namespace corvane::platform

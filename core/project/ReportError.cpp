@@ -17,6 +17,14 @@ MessageBoxFunction& InstalledMessageBox() {
 constexpr char FileProblemHint[] =
     "\nPlease check that the path is correct, and the file is not locked or corrupted.";
 
+// The first `limit` bytes of a UTF-8 text, not cutting a character in two.
+std::string Shortened(const std::string& text, std::size_t limit) {
+    if (text.size() <= limit) return text;
+    std::size_t end = limit;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 std::string ErrorText(const CppException& error) {
@@ -52,7 +60,7 @@ void ReportError(const CppException& error, ConsoleInterface* console) {
         console->Print("%s", text.c_str());
         return;
     }
-    const std::string shown = text.substr(0, MessageBoxTextLimit);
+    const std::string shown = Shortened(text, MessageBoxTextLimit);
     if (const auto& show = InstalledMessageBox())
         show(shown, "Error");
     else

@@ -1,0 +1,108 @@
+#include "platform/Settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Files.h"
+#include "tests/support/TestSupport.h"
+
+namespace corvane::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test::ScopedEnvironment;
+using test::ScratchFolder;
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    ScratchFolder scratch;
+    std::string file = scratch / "config/Brenmoor/Corvane.ini";
+    ScopedEnvironment overridePath{"CORVANE_SETTINGS_FILE", file};
+};
+
+TEST_F(SettingsStoreTest, WritesAreReadBackByANewStore) {
+    {
+        SettingsStore store;
+        EXPECT_EQ(store.Read("TraceFile"), "");
+        EXPECT_EQ(store.Read("TraceFile", "none"), "none");
+        ASSERT_TRUE(store.Write("TraceFile", "/tmp/trace.log"));
+        ASSERT_TRUE(store.Write("Options", " a=b ; c "));
+        ASSERT_TRUE(store.Write("Empty", ""));
+        EXPECT_EQ(store.Read("TraceFile"), "/tmp/trace.log");
+    }
+    SettingsStore reread;
+    EXPECT_EQ(reread.Read("TraceFile"), "/tmp/trace.log");
+    EXPECT_EQ(reread.Read("Options"), " a=b ; c ");
+    EXPECT_EQ(reread.Read("Empty", "fallback"), "");
+    EXPECT_EQ(ReadWholeFile(file)->rfind("[Corvane]\n", 0), 0u);
+}
+
+TEST_F(SettingsStoreTest, RemoveForgetsAValueInTheFile) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Write("A", "1"));
+        ASSERT_TRUE(store.Write("B", "2"));
+        ASSERT_TRUE(store.Remove("A"));
+        EXPECT_TRUE(store.Remove("never-set"));
+        EXPECT_EQ(store.Read("A", "gone"), "gone");
+    }
+    SettingsStore reread;
+    EXPECT_EQ(reread.Read("A", "gone"), "gone");
+    EXPECT_EQ(reread.Read("B"), "2");
+}
+
+TEST_F(SettingsStoreTest, ReadsOnlyItsOwnSection) {
+    fs::create_directories(fs::path(file).parent_path());
+    std::ofstream(file) << "Stray=0\r\n[Other]\r\nKey=other\r\n[Corvane]\r\n; comment\r\n  Key = mine\r\n"
+                           "Path=C:\\Tools\\trace.log\r\n[Later]\r\nKey=later\r\n";
+    SettingsStore store;
+    EXPECT_EQ(store.Read("Key"), " mine");
+    EXPECT_EQ(store.Read("Path"), "C:\\Tools\\trace.log");
+    EXPECT_EQ(store.Read("Stray", "none"), "none");
+}
+
+TEST_F(SettingsStoreTest, RefusesTextsTheFileCannotHold) {
+    SettingsStore store;
+    EXPECT_FALSE(store.Write("Multi", "line one\nline two"));
+    EXPECT_FALSE(store.Write("a=b", "x"));
+    EXPECT_FALSE(store.Write("", "x"));
+    EXPECT_FALSE(store.Write("[Section]", "x"));
+    EXPECT_EQ(store.Read("Multi", "none"), "none");
+    EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(SettingsStoreTest, AFailedWriteKeepsTheOldValues) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Write("Kept", "old"));
+    }
+    // The settings file's folder becomes a file: nothing can be stored.
+    ScopedEnvironment blocked("CORVANE_SETTINGS_FILE", scratch / "config/Brenmoor/Corvane.ini/sub.ini");
+    SettingsStore store;
+    EXPECT_FALSE(store.Write("Kept", "new"));
+    EXPECT_FALSE(store.Write("Added", "x"));
+    EXPECT_EQ(store.Read("Kept", "none"), "none");
+    EXPECT_EQ(store.Read("Added", "none"), "none");
+    EXPECT_EQ(ReadWholeFile(file), "[Corvane]\nKept=old\n");
+}
+
+TEST(SettingsStorePath, FollowsTheConfigurationFolderRules) {
+    ScopedEnvironment noOverride("CORVANE_SETTINGS_FILE", std::nullopt);
+    {
+        ScopedEnvironment xdg("XDG_CONFIG_HOME", "/cfg");
+        EXPECT_EQ(SettingsStore::FilePath(), "/cfg/Brenmoor/Corvane.ini");
+    }
+    ScopedEnvironment home("HOME", "/home/someone");
+    for (const std::optional<std::string>& xdg : {std::optional<std::string>{}, std::optional<std::string>{""},
+                                                  std::optional<std::string>{"relative/cfg"}}) {
+        ScopedEnvironment configHome("XDG_CONFIG_HOME", xdg);
+        EXPECT_EQ(SettingsStore::FilePath(), "/home/someone/.config/Brenmoor/Corvane.ini");
+    }
+    ScopedEnvironment overridden("CORVANE_SETTINGS_FILE", "/elsewhere/s.ini");
+    EXPECT_EQ(SettingsStore::FilePath(), "/elsewhere/s.ini");
+}
+
+}  // namespace
+}  // namespace corvane::platform
