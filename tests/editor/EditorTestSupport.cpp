@@ -34,6 +34,9 @@ std::deque<std::function<void(QWidget*)>>& Handlers() {
 int unexpectedDialogs = 0;
 
 class DialogResponder : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Show || !watched->isWidgetType())
@@ -81,7 +84,7 @@ void IsolateEnvironment() {
 }
 
 void InstallDialogResponder() {
-    qApp->installEventFilter(new DialogResponder);
+    qApp->installEventFilter(new DialogResponder(qApp));
     InstallErrorMessageBox();
 }
 
