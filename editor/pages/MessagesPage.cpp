@@ -74,10 +74,7 @@ QTableWidget* TMainForm::ActiveMessageGrid() const {
 }
 
 void TMainForm::AddNewSetClick() {
-    LanguageForm->SelectLanguage(0);
-    if (LanguageForm->exec() != QDialog::Accepted)
-        return;
-    const std::optional<std::uint32_t> lcid = LanguageForm->SelectedLcid();
+    const std::optional<std::uint32_t> lcid = LanguageForm->ChooseLanguage();
     if (!lcid)
         return;
 

@@ -76,6 +76,13 @@ std::optional<std::uint32_t> TLanguageForm::SelectedLcid() const {
     return selected.constFirst()->data(LcidRole).toUInt();
 }
 
+std::optional<std::uint32_t> TLanguageForm::ChooseLanguage() {
+    SelectLanguage(0);
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return SelectedLcid();
+}
+
 void TLanguageForm::LangListDblClick() { accept(); }
 
 }  // namespace corvane::editor

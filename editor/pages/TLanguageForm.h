@@ -26,6 +26,10 @@ public:
     QString SelectedText() const;
     std::optional<std::uint32_t> SelectedLcid() const;
 
+    // Shows the dialog on the system's default language; the chosen LCID, or
+    // none when cancelled.
+    std::optional<std::uint32_t> ChooseLanguage();
+
     void LangListDblClick();
 
     QListWidget* LangList = nullptr;

@@ -166,10 +166,7 @@ bool TMainForm::NumbersOnly(QKeyEvent* key) {
 bool TMainForm::VerValuesSelectCell(int, int column) const { return column == 1; }
 
 void TMainForm::VerLangBtnClick() {
-    LanguageForm->SelectLanguage(0);
-    if (LanguageForm->exec() != QDialog::Accepted)
-        return;
-    const std::optional<std::uint32_t> lcid = LanguageForm->SelectedLcid();
+    const std::optional<std::uint32_t> lcid = LanguageForm->ChooseLanguage();
     if (!lcid)
         return;
     VerLangTag = static_cast<int>(*lcid);
