@@ -5,6 +5,10 @@
 
 namespace corvane {
 
+// The name of the pipe of the next run: process, thread, tick count and a
+// call counter, in upper-case hex. Each call takes a new name.
+std::string NextRunPipeName();
+
 // Runs a program and appends everything it writes to stdout and stderr, in
 // write order, to `output`. `program` none: the first word of the command line
 // names it. Returns the exit code, or -1 when the runner itself failed (then

@@ -1,0 +1,54 @@
+#include "cli/Corvanec.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "cli/Console.h"
+#include "core/project/Errors.h"
+#include "core/project/Project.h"
+#include "core/project/ReportError.h"
+#include "platform/Files.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr char VerboseSwitch[] = "-v";
+
+void PrintUsage() {
+    std::printf("Corvane Command-Line Generator Ver 5.2.0\n");
+    std::printf("\n");
+    std::printf("Usage: corvanec [-v] <project>\n");
+    std::fflush(stdout);
+}
+
+bool ArgumentsAreValid(int argc, const char* const argv[]) {
+    const int count = argc - 1;
+    if (count < 1 || count > 2) return false;
+    return count == 1 || std::strcmp(argv[1], VerboseSwitch) == 0;
+}
+
+}  // namespace
+
+int RunCorvanec(int argc, const char* const argv[]) {
+    if (!ArgumentsAreValid(argc, argv)) {
+        PrintUsage();
+        return -1;
+    }
+    const std::string projectPath = platform::FullPath(argv[argc - 1]);
+    Console console(argc == 3);
+    try {
+        Project project;
+        project.Load(projectPath);
+        project.Generate(&console);
+    } catch (const CppException& error) {
+        console.Verbose = true;
+        ReportError(error, &console);
+        console.Print("Project generation failed.\n");
+        return -1;
+    }
+    return 0;
+}
+
+}  // namespace corvane

@@ -1,0 +1,101 @@
+# Fills the tool folders of the program folder (design: "The program folder")
+# from Debian's mingw-w64 packages and compiles the expected tool digests into
+# the core. The launcher runtime's own c.o, w.o and libruntime.a come from
+# runtime/ (targets corvane_runtime_w32 / corvane_runtime_w64).
+include_guard(GLOBAL)
+
+set(CORVANE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
+# Libraries and startup objects of the link line besides the runtime's own.
+set(CORVANE_TOOLCHAIN_FILES
+  crt2.o crtbegin.o crtend.o
+  libmingw32.a libgcc.a libmoldname.a libmingwex.a libmsvcrt.a
+  libgdi32.a libuser32.a libkernel32.a libadvapi32.a libshell32.a libcomctl32.a)
+
+# Copies `source` to `destination` at build time; the output is appended to
+# the list named by `outputs`.
+function(corvane_copy_into_program_folder source destination outputs)
+  add_custom_command(
+    OUTPUT ${destination}
+    COMMAND ${CMAKE_COMMAND} -E copy ${source} ${destination}
+    DEPENDS ${source}
+    COMMENT "Program folder: ${destination}"
+    VERBATIM)
+  set(${outputs} ${${outputs}} ${destination} PARENT_SCOPE)
+endfunction()
+
+function(corvane_find_mingw_tool variable triplet tool)
+  find_program(${variable} ${triplet}-${tool})
+  if(NOT ${variable})
+    message(FATAL_ERROR "${triplet}-${tool} not found: run scripts/install-deps.sh (mingw-w64 packages)")
+  endif()
+endfunction()
+
+# One tool folder: windres and ld as real files, cpp as a small wrapper, the
+# startup objects and libraries. Adds the created files to `outputs`.
+function(corvane_fill_tool_folder platform triplet outputs)
+  set(folder ${CORVANE_PROGRAM_DIR}/${platform})
+  set(created "")
+  corvane_find_mingw_tool(CORVANE_${platform}_WINDRES ${triplet} windres)
+  corvane_find_mingw_tool(CORVANE_${platform}_LD ${triplet} ld)
+  corvane_find_mingw_tool(CORVANE_${platform}_CPP ${triplet} cpp)
+  corvane_find_mingw_tool(CORVANE_${platform}_GCC ${triplet} gcc)
+
+  corvane_copy_into_program_folder(${CORVANE_${platform}_WINDRES} ${folder}/windres created)
+  corvane_copy_into_program_folder(${CORVANE_${platform}_LD} ${folder}/ld created)
+
+  # windres runs "./cpp <script>" with the tool folder as current directory. A
+  # copied cross cpp driver would look for cc1 relative to its own place and
+  # not find it, so the tool folder holds a wrapper that starts the packaged
+  # driver, which finds cc1 where the package put it.
+  set(CORVANE_REAL_CPP ${CORVANE_${platform}_CPP})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/ToolFolderCpp.sh.in ${CMAKE_CURRENT_BINARY_DIR}/${platform}-cpp @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                                  WORLD_READ WORLD_EXECUTE)
+  corvane_copy_into_program_folder(${CMAKE_CURRENT_BINARY_DIR}/${platform}-cpp ${folder}/cpp created)
+
+  foreach(name ${CORVANE_TOOLCHAIN_FILES})
+    execute_process(COMMAND ${CORVANE_${platform}_GCC} -print-file-name=${name}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "${triplet}: ${name} not found (${path})")
+    endif()
+    get_filename_component(path ${path} REALPATH)
+    corvane_copy_into_program_folder(${path} ${folder}/${name} created)
+  endforeach()
+
+  set(CORVANE_${platform}_WINDRES_COPY ${folder}/windres PARENT_SCOPE)
+  set(CORVANE_${platform}_LD_COPY ${folder}/ld PARENT_SCOPE)
+  set(${outputs} ${${outputs}} ${created} PARENT_SCOPE)
+endfunction()
+
+set(CORVANE_PROGRAM_FOLDER_FILES "")
+corvane_fill_tool_folder(w32 i686-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
+corvane_fill_tool_folder(w64 x86_64-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
+
+# The archive tool of the manifest reader; the 32-bit folder serves both.
+find_program(CORVANE_UNZIP unzip)
+if(NOT CORVANE_UNZIP)
+  message(FATAL_ERROR "unzip not found: run scripts/install-deps.sh")
+endif()
+get_filename_component(CORVANE_UNZIP_REAL ${CORVANE_UNZIP} REALPATH)
+corvane_copy_into_program_folder(${CORVANE_UNZIP_REAL} ${CORVANE_PROGRAM_DIR}/w32/unzip CORVANE_PROGRAM_FOLDER_FILES)
+
+# The digests of the tools as placed, compiled into the core.
+set(CORVANE_TOOL_DIGESTS_HEADER ${CORVANE_GENERATED_DIR}/ExpectedToolDigests.h)
+add_custom_command(
+  OUTPUT ${CORVANE_TOOL_DIGESTS_HEADER}
+  COMMAND ${CMAKE_COMMAND}
+          -DW32_WINDRES=${CORVANE_w32_WINDRES_COPY} -DW32_LD=${CORVANE_w32_LD_COPY}
+          -DW64_WINDRES=${CORVANE_w64_WINDRES_COPY} -DW64_LD=${CORVANE_w64_LD_COPY}
+          -DOUTPUT=${CORVANE_TOOL_DIGESTS_HEADER}
+          -P ${PROJECT_SOURCE_DIR}/cmake/WriteToolDigests.cmake
+  DEPENDS ${CORVANE_w32_WINDRES_COPY} ${CORVANE_w32_LD_COPY} ${CORVANE_w64_WINDRES_COPY} ${CORVANE_w64_LD_COPY}
+          ${PROJECT_SOURCE_DIR}/cmake/WriteToolDigests.cmake
+  COMMENT "Computing the expected tool digests"
+  VERBATIM)
+add_custom_target(corvane_tool_digests DEPENDS ${CORVANE_TOOL_DIGESTS_HEADER})
+add_custom_target(corvane_tool_folders ALL DEPENDS ${CORVANE_PROGRAM_FOLDER_FILES})
+
+target_include_directories(corvane_core PRIVATE ${CORVANE_GENERATED_DIR})
+add_dependencies(corvane_core corvane_tool_digests)

@@ -1,0 +1,65 @@
+#include "core/generate/JvmOptionTokens.h"
+
+namespace corvane {
+
+namespace {
+
+bool IsBlank(char c) {
+    const auto code = static_cast<unsigned char>(c);
+    return code >= 1 && code <= 32;
+}
+
+class Tokenizer {
+public:
+    explicit Tokenizer(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
+
+    std::vector<std::string> Tokens() {
+        std::vector<std::string> tokens;
+        SkipBlanks();
+        while (at_ < text_.size()) {
+            tokens.push_back(text_[at_] == '"' ? QuotedToken() : PlainToken());
+            SkipBlanks();
+        }
+        return tokens;
+    }
+
+private:
+    void SkipBlanks() {
+        while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
+    }
+
+    std::string PlainToken() {
+        const std::size_t start = at_;
+        while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
+        return std::string(text_.substr(start, at_ - start));
+    }
+
+    // Without a closing quote the last character of the token is lost, as the
+    // launchers of old did it.
+    std::string QuotedToken() {
+        std::string token;
+        ++at_;
+        while (at_ < text_.size()) {
+            const char c = text_[at_++];
+            if (c != '"') {
+                token += c;
+            } else if (at_ < text_.size() && text_[at_] == '"') {
+                token += '"';
+                ++at_;
+            } else {
+                return token;
+            }
+        }
+        if (!token.empty()) token.pop_back();
+        return token;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string> SplitJvmOptionTokens(std::string_view text) { return Tokenizer(text).Tokens(); }
+
+}  // namespace corvane

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+// Splits a JVM option text into tokens: blanks (codes 1 to 32) separate them;
+// a token opened by a double quote runs to the next lone double quote, with
+// each doubled quote inside standing for one. The enclosing quotes are dropped.
+std::vector<std::string> SplitJvmOptionTokens(std::string_view text);
+
+}  // namespace corvane

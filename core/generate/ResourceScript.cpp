@@ -1,0 +1,257 @@
+#include "core/generate/ResourceScript.h"
+
+#include <cstdio>
+
+#include "core/generate/ClassName.h"
+#include "core/generate/ListText.h"
+#include "core/generate/Paths.h"
+#include "core/generate/ScriptText.h"
+#include "core/generate/WorkFiles.h"
+#include "core/project/Errors.h"
+#include "core/project/Project.h"
+#include "platform/Files.h"
+#include "platform/Locale.h"
+#include "runtime/common/LauncherContract.h"
+
+namespace corvane {
+
+namespace {
+
+namespace id = contract;
+
+// Eleven lines the runtime fills in: icon 1000, text 1001, details 1002.
+constexpr const char* ErrorDialogLines[] = {
+    "1 DIALOG DISCARDABLE 0,0,304,166",
+    "STYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L",
+    "CAPTION \"Error\"",
+    "FONT 8, \"MS Sans Serif\"",
+    "BEGIN",
+    "DEFPUSHBUTTON \"OK\",1,134,145,50,14",
+    "ICON \"\",1000,7,7,32,32",
+    "LTEXT \"\",1001,45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | 0x00008000L",
+    "LTEXT \"Details:\",-1,7,43,24,8",
+    "EDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | 0x00100000L | 0x00200000L",
+    "END",
+};
+
+std::string Format(const char* format, int a, int b) {
+    char line[64];
+    std::snprintf(line, sizeof line, format, a, b);
+    return line;
+}
+
+std::string LanguageLine(int lcid) { return Format("LANGUAGE %d,%d", lcid & 0x3FF, lcid >> 10); }
+
+bool FileExists(const std::string& path) {
+    const auto attributes = platform::GetFileAttributes(platform::NativePath(path));
+    return attributes && !attributes->isDirectory;
+}
+
+std::string ExistingFile(const std::string& path) {
+    if (!FileExists(path)) throw FileReadException(path);
+    return path;
+}
+
+// Where the launcher will unpack the embedded JARs, for the note to the user.
+std::string ExtractionFolderText(const Project& project) {
+    switch (project.ExtractJarsLocal) {
+    case 1:
+        return "<APP FOLDER>\\" + EncodeClassName(project.AppClass);
+    case 2:
+        return "<TEMP FOLDER>\\" + EncodeClassName(project.AppClass);
+    default:
+        return "<APP FOLDER>";
+    }
+}
+
+class Composer {
+public:
+    Composer(const Project& project, ConsoleInterface* console, WorkFiles& workFiles)
+        : project_(project), console_(console), workFiles_(workFiles) {}
+
+    std::string Compose() {
+        script_.WriteLine("LANGUAGE 0,0");
+        WriteIcon();
+        WriteManifest();
+        WriteSplashScreen();
+        WriteEmbeddedJars();
+        WriteServiceMessageTable();
+        for (const char* line : ErrorDialogLines) script_.WriteLine(line);
+        WriteSettings();
+        WriteVersion();
+        WriteMessageSets();
+        return script_.Text();
+    }
+
+private:
+    void WriteResourceFile(const char* statement, const std::string& path) {
+        script_.WriteLine(std::string(statement) + " " + QuoteScriptPath(platform::NativePath(path)));
+    }
+
+    void WriteIcon() {
+        std::string icon;
+        if (!project_.AppIcon.empty()) {
+            if (console_ != nullptr) console_->Print("Processing icon ...");
+            icon = project_.ResolvePath(project_.AppIcon);
+        } else {
+            icon = ResourceFilePath("icon.ico");
+        }
+        WriteResourceFile("1 ICON", ExistingFile(icon));
+    }
+
+    void WriteManifest() {
+        std::string manifest;
+        switch (project_.ManifestFileType) {
+        case 1:
+            manifest = ResourceFilePath("style.xml");
+            break;
+        case 2:
+            manifest = ResourceFilePath("admin.xml");
+            break;
+        case 3:
+            manifest = ResourceFilePath("combine.xml");
+            break;
+        case 4:
+            if (console_ != nullptr) console_->Print("Processing custom manifest file ...");
+            manifest = ExistingFile(project_.ResolvePath(project_.ManifestFile));
+            break;
+        default:
+            return;
+        }
+        WriteResourceFile("1 24", manifest);
+    }
+
+    void WriteSplashScreen() {
+        if (project_.SplashScreenBitmap.empty()) return;
+        if (console_ != nullptr) console_->Print("Processing splash screen ...");
+        WriteResourceFile("1 BITMAP DISCARDABLE", ExistingFile(project_.ResolvePath(project_.SplashScreenBitmap)));
+    }
+
+    void WriteEmbeddedJars() {
+        if (project_.EmbeddedJars.empty()) return;
+        const std::string dataFile = workFiles_.Choose("");
+        if (!project_.GenerateJars(dataFile, console_)) return;
+        WriteResourceFile("1 RCDATA", dataFile);
+        const std::string folder = ExtractionFolderText(project_);
+        if (console_ != nullptr)
+            console_->Print("Note: Embedded JAR files will be extracted to %s on the target machine.", folder.c_str());
+    }
+
+    void WriteServiceMessageTable() {
+        if (project_.ServiceName.empty()) return;
+        WriteResourceFile("1 MESSAGETABLE", ResourceFilePath("messages.bin"));
+    }
+
+    void WriteSettings() {
+        const Project& p = project_;
+        script_.WriteLine("STRINGTABLE DISCARDABLE");
+        script_.WriteLine("BEGIN");
+        script_.WriteSettingString(id::JvmMinVer, p.JvmMinVer);
+        script_.WriteSettingString(id::JvmDll, p.JvmDll);
+        script_.WriteSettingString(id::JvmOptions, p.TranslateJvmOptions(FlattenListText(p.JvmOptions, true)));
+        script_.WriteSettingString(id::Classpath, FlattenListText(p.Classpath, false));
+        script_.WriteSettingString(id::JvmSearchOrder, p.JvmSearchOrder);
+        script_.WriteSettingNumber(id::DeleteJars, p.DeleteJars);
+        script_.WriteSettingNumber(id::ExtractJarsLocal, p.ExtractJarsLocal);
+        script_.WriteSettingString(id::InstallCmd, p.InstallCmd);
+        script_.WriteSettingString(id::UninstallCmd, p.UninstallCmd);
+        script_.WriteSettingString(id::ServiceModeSwitch, "-startlauncherinservicemode");
+        script_.WriteSettingString(id::AppDir, p.AppDir);
+        script_.WriteSettingString(id::AppClass, EncodeClassName(p.AppClass));
+        script_.WriteSettingString(id::AppOptions, p.AppOptions);
+        script_.WriteSettingString(id::AppIniFile, p.AppIniFile);
+        script_.WriteSettingNumber(id::AllPathsRelative, p.AllPathsRelative);
+        script_.WriteSettingNumber(id::StayInCurrentDir, p.StayInCurrentDir);
+        script_.WriteSettingString(id::ServiceName, p.ServiceName);
+        script_.WriteSettingString(id::ServiceDesc, p.ServiceDesc);
+        script_.WriteSettingString(id::StartOptions, p.StartOptions);
+        script_.WriteSettingString(id::StopOptions, p.StopOptions);
+        script_.WriteSettingNumber(id::StopExit, p.StopExit);
+        script_.WriteSettingNumber(id::ServiceManual, p.ServiceManual);
+        script_.WriteSettingNumber(id::ServiceInteractWithDesktop, p.ServiceInteractWithDesktop);
+        script_.WriteSettingString(id::ServiceDependency, FlattenListText(p.ServiceDependency, false));
+        script_.WriteSettingNumber(id::RedirectStdOutType, p.RedirectStdOutType);
+        script_.WriteSettingNumber(id::RedirectStdErrType, p.RedirectStdErrType);
+        script_.WriteSettingString(id::RedirectStdOut, p.RedirectStdOut);
+        script_.WriteSettingString(id::RedirectStdErr, p.RedirectStdErr);
+        script_.WriteSettingNumber(id::StdOutAppend, p.StdOutAppend);
+        script_.WriteSettingNumber(id::StdErrAppend, p.StdErrAppend);
+        script_.WriteSettingNumber(id::AllowMultipleInstance, p.AllowMultipleInstance);
+        script_.WriteSettingString(id::SplashScreenTitle, p.SplashScreenTitle);
+        script_.WriteSettingNumber(id::SplashScreenWatch, p.SplashScreenWatch);
+        script_.WriteSettingNumber(id::SplashScreenTimeout, p.SplashScreenTimeout);
+        script_.WriteSettingNumber(id::ProcessPriority, p.ProcessPriority);
+        script_.WriteSettingNumber(id::RunAsServiceOnly, p.RunAsServiceOnly);
+        script_.WriteSettingString(id::StaticAppOptions, p.StaticAppOptions);
+        script_.WriteSettingNumber(id::SvcAllowCustomize, p.SvcAllowCustomize);
+        script_.WriteSettingNumber(id::MultiInstanceInvoke, p.MultiInstanceInvoke);
+        script_.WriteSettingString(id::MultiInstanceInvokeArgs, p.MultiInstanceInvokeArgs);
+        script_.WriteSettingNumber(id::JvmErrMsg, p.JvmErrMsg);
+        script_.WriteSettingString(id::JvmErrUrl, p.JvmErrUrl);
+        script_.WriteSettingString(id::JvmErrExe, p.JvmErrExe);
+        script_.WriteLine("END");
+    }
+
+    void WriteVersion() {
+        const Project& p = project_;
+        if (p.IncludeVersion == 0) return;
+        if (console_ != nullptr) console_->Print("Adding version information ...");
+        const int language = p.VerLang & 0xFFFF;
+        const int codePage = platform::DefaultAnsiCodePage(static_cast<std::uint32_t>(language)) & 0xFFFF;
+        script_.WriteLine(LanguageLine(language));
+        script_.WriteLine("1 VERSIONINFO");
+        script_.WriteLine(VersionNumberLine("FILEVERSION", p.FileVer));
+        script_.WriteLine(VersionNumberLine("PRODUCTVERSION", p.ProductVer));
+        for (const char* line : {"FILEFLAGSMASK 0x3FL", "FILEFLAGS 0x0L", "FILEOS 0x40004L", "FILETYPE 0x1L",
+                                 "FILESUBTYPE 0x0L", "BEGIN", "BLOCK \"StringFileInfo\"", "BEGIN"})
+            script_.WriteLine(line);
+        script_.WriteLine(Format("BLOCK \"%04X%04X\"", language, codePage));
+        script_.WriteLine("BEGIN");
+        script_.WriteVersionValue("CompanyName", p.CompanyName);
+        script_.WriteVersionValue("FileDescription", p.FileDescription);
+        script_.WriteVersionValue("FileVersion", p.FileVersion);
+        script_.WriteVersionValue("InternalName", p.InternalName);
+        script_.WriteVersionValue("LegalCopyright", p.LegalCopyright);
+        script_.WriteVersionValue("LegalTrademarks", p.LegalTrademarks);
+        script_.WriteVersionValue("ProductName", p.ProductName);
+        script_.WriteVersionValue("ProductVersion", p.ProductVersion);
+        script_.WriteVersionValue("Comments", p.Comments);
+        for (const char* line : {"END", "END", "BLOCK \"VarFileInfo\"", "BEGIN"}) script_.WriteLine(line);
+        script_.WriteLine(Format("VALUE \"Translation\", 0x%04X, 0x%04X", language, codePage));
+        script_.WriteLine("END");
+        script_.WriteLine("END");
+    }
+
+    static std::string VersionNumberLine(const char* name, const std::array<int, 4>& parts) {
+        char line[96];
+        std::snprintf(line, sizeof line, "%s %d,%d,%d,%d", name, parts[0], parts[1], parts[2], parts[3]);
+        return line;
+    }
+
+    void WriteMessageSets() {
+        for (const MessageSet& set : project_.MessageSets) {
+            script_.WriteLine(LanguageLine(set.SetLang & 0xFFFF));
+            script_.WriteLine("STRINGTABLE DISCARDABLE");
+            script_.WriteLine("BEGIN");
+            for (int n = 1; n <= MessageSet::MessageCount; ++n) {
+                const auto index = static_cast<std::size_t>(n - 1);
+                const std::u16string& own = set.Messages[index];
+                script_.WriteMessageString(n, own.empty() ? project_.DefaultMessages.Messages[index] : own);
+            }
+            script_.WriteLine("END");
+        }
+    }
+
+    const Project& project_;
+    ConsoleInterface* console_;
+    WorkFiles& workFiles_;
+    ScriptText script_;
+};
+
+}  // namespace
+
+std::string ComposeResourceScript(const Project& project, ConsoleInterface* console, WorkFiles& workFiles) {
+    return Composer(project, console, workFiles).Compose();
+}
+
+}  // namespace corvane

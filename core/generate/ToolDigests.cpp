@@ -1,0 +1,14 @@
+#include "core/generate/ToolDigests.h"
+
+// Written by the build from the tools it placed in the tool folders.
+#include "ExpectedToolDigests.h"
+
+namespace corvane {
+
+const ToolDigests& ExpectedToolDigests(const std::string& platform) {
+    static constexpr ToolDigests w32{generated::W32WindresDigest, generated::W32LdDigest};
+    static constexpr ToolDigests w64{generated::W64WindresDigest, generated::W64LdDigest};
+    return platform == "w32" ? w32 : w64;
+}
+
+}  // namespace corvane

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace corvane::editor {
+
+// Paths in a project may use "/" or "\" (files written on Windows), so both
+// count as separators here; the texts themselves are never rewritten.
+bool IsPathSeparator(char c);
+
+// Folder part with its trailing separator ("/p/app.ico" -> "/p/"); empty without one.
+std::string_view FolderPart(std::string_view path);
+
+// File name part ("/p/app.ico" -> "app.ico").
+std::string_view FileNamePart(std::string_view path);
+
+// Folder without its trailing separator, except at a root ("/p/a.cvp" -> "/p",
+// "/a.cvp" -> "/", "C:\a.cvp" -> "C:\").
+std::string_view FolderOf(std::string_view path);
+
+// `path` relative to the folder of `projectFile` when it lies inside it
+// ("." for the folder itself); otherwise `path` unchanged.
+std::string MakeRelativeToProject(std::string_view projectFile, std::string_view path);
+
+// An icon beside the project file is kept by name only: the file name part of
+// `icon` when its folder part equals that of `projectPath` (case-sensitive),
+// else `icon` unchanged.
+std::string ShortenedIconPath(std::string_view icon, std::string_view projectPath);
+
+// `text` without trailing blanks and line breaks, ending in ";" and a line
+// break when not empty, followed by one "entry;" line per entry.
+std::string AppendListEntries(std::string_view text, std::span<const std::string> entries);
+
+}  // namespace corvane::editor

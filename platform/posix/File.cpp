@@ -1,0 +1,115 @@
+#include "platform/File.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <utility>
+#include <vector>
+
+namespace corvane::platform {
+
+namespace {
+
+// Seconds between 1601-01-01 and 1970-01-01, the FILETIME and Unix epochs.
+constexpr std::int64_t FiletimeEpochOffsetSeconds = 11644473600LL;
+
+std::uint64_t ToFiletime(const struct timespec& time) {
+    const std::int64_t seconds = static_cast<std::int64_t>(time.tv_sec) + FiletimeEpochOffsetSeconds;
+    if (seconds < 0) return 0;
+    return static_cast<std::uint64_t>(seconds) * 10'000'000ULL + static_cast<std::uint64_t>(time.tv_nsec) / 100;
+}
+
+// Large blocks keep pace with a plain `cat` (unaligned in-kernel copies, the
+// only kind the packed format allows, were slower); memory stays constant.
+constexpr std::size_t CopyBlockSize = 1024 * 1024;
+
+int OpenDescriptor(const std::string& path, int flags) {
+    int descriptor;
+    do {
+        descriptor = ::open(NativePath(path).c_str(), flags | O_CLOEXEC, 0666);
+    } while (descriptor < 0 && errno == EINTR);
+    return descriptor;
+}
+
+}  // namespace
+
+std::optional<File> File::OpenForReading(const std::string& path) {
+    const int descriptor = OpenDescriptor(path, O_RDONLY);
+    if (descriptor < 0) return std::nullopt;
+    return File(descriptor);
+}
+
+std::optional<File> File::CreateForWriting(const std::string& path) {
+    const int descriptor = OpenDescriptor(path, O_WRONLY | O_CREAT | O_TRUNC);
+    if (descriptor < 0) return std::nullopt;
+    return File(descriptor);
+}
+
+File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor_ = std::exchange(other.descriptor_, -1);
+    }
+    return *this;
+}
+
+File::~File() { Close(); }
+
+std::optional<FileAttributes> File::Attributes() const {
+    struct stat info {};
+    if (::fstat(descriptor_, &info) != 0) return std::nullopt;
+    FileAttributes attributes;
+    attributes.isDirectory = S_ISDIR(info.st_mode);
+    attributes.size = static_cast<std::uint64_t>(info.st_size);
+    attributes.lastWriteTime = ToFiletime(info.st_mtim);
+    return attributes;
+}
+
+std::ptrdiff_t File::Read(char* buffer, std::size_t size) {
+    for (;;) {
+        const ssize_t got = ::read(descriptor_, buffer, size);
+        if (got >= 0 || errno != EINTR) return got;
+    }
+}
+
+bool File::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor_, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+File::CopyResult File::CopyFrom(File& source, std::uint64_t count) {
+    CopyResult result;
+    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(count, CopyBlockSize)));
+    while (result.copied < count) {
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count - result.copied, buffer.size()));
+        const std::ptrdiff_t got = source.Read(buffer.data(), wanted);
+        if (got < 0) {
+            result.failure = CopyFailure::Read;
+            return result;
+        }
+        if (got == 0) return result;
+        if (!Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
+            result.failure = CopyFailure::Write;
+            return result;
+        }
+        result.copied += static_cast<std::uint64_t>(got);
+    }
+    return result;
+}
+
+// close() is not retried on EINTR: on Linux the descriptor is gone either way.
+bool File::Close() { return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0; }
+
+}  // namespace corvane::platform

@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Draws Corvane's default launcher icon and writes res/icon.ico.
+
+A rounded tile with a blue-to-teal gradient carrying a white launch arrow (a
+chevron over a short bar). Every size is drawn from the shapes, 4x4
+supersampled; the sizes up to 64 are 32-bit DIBs, 256 is a PNG image.
+Run it again after changing the design; the .ico is committed.
+"""
+import math
+import struct
+import sys
+import zlib
+from pathlib import Path
+
+SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
+SAMPLES = 4
+
+TOP = (0x1E, 0x4F, 0xA8)
+BOTTOM = (0x12, 0x9C, 0x9A)
+MARK = (0xFF, 0xFF, 0xFF)
+SHADOW = (0x0B, 0x2A, 0x55)
+
+
+def inside_rounded_square(x, y, margin, radius):
+    lo, hi = margin, 1.0 - margin
+    if not (lo <= x <= hi and lo <= y <= hi):
+        return False
+    cx = min(max(x, lo + radius), hi - radius)
+    cy = min(max(y, lo + radius), hi - radius)
+    return (x - cx) ** 2 + (y - cy) ** 2 <= radius ** 2
+
+
+def distance_to_segment(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - (ax + t * dx), py - (ay + t * dy))
+
+
+def on_mark(x, y, dx=0.0, dy=0.0):
+    """The launch arrow: a right-pointing chevron and a bar below it."""
+    x -= dx
+    y -= dy
+    width = 0.085
+    chevron = min(distance_to_segment(x, y, 0.30, 0.26, 0.56, 0.46),
+                  distance_to_segment(x, y, 0.56, 0.46, 0.30, 0.66))
+    bar = distance_to_segment(x, y, 0.58, 0.70, 0.74, 0.70)
+    return chevron <= width or bar <= width * 0.85
+
+
+def sample(x, y):
+    """Colour and coverage of one sample point in the unit square."""
+    if not inside_rounded_square(x, y, 0.04, 0.20):
+        return None
+    if on_mark(x, y):
+        return MARK
+    if on_mark(x, y, 0.025, 0.03):
+        return SHADOW
+    t = y
+    return tuple(round(a + (b - a) * t) for a, b in zip(TOP, BOTTOM))
+
+
+def render(size):
+    """Rows of (r, g, b, a), top row first."""
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            r = g = b = covered = 0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    c = sample((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size)
+                    if c:
+                        r, g, b, covered = r + c[0], g + c[1], b + c[2], covered + 1
+            if covered:
+                row.append((r // covered, g // covered, b // covered, covered * 255 // (SAMPLES * SAMPLES)))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def dib(size, rows):
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
+    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
+    mask_stride = ((size + 31) // 32) * 4
+    mask = bytearray()
+    for row in reversed(rows):
+        bits = bytearray(mask_stride)
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask += bits
+    return header + pixels + bytes(mask)
+
+
+def png(size, rows):
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def main():
+    target = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "res" / "icon.ico"
+    images = []
+    for size in SIZES:
+        rows = render(size)
+        images.append((size, png(size, rows) if size >= 256 else dib(size, rows)))
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    data = b""
+    for size, image in images:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(image), offset + len(data))
+        data += image
+    target.write_bytes(directory + data)
+    print(f"{target}: {len(images)} images, {len(directory) + len(data)} bytes")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,253 @@
+#include "EditorTestSupport.h"
+
+#include <cstdlib>
+#include <deque>
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QRadioButton>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFocusEvent>
+#include <QImage>
+#include <QImageWriter>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "editor/shell/MessageBoxes.h"
+
+namespace corvane::editor::test {
+
+namespace {
+
+std::deque<std::function<void(QWidget*)>>& Handlers() {
+    static std::deque<std::function<void(QWidget*)>> handlers;
+    return handlers;
+}
+
+int unexpectedDialogs = 0;
+
+class DialogResponder : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow() || !widget->isModal())
+            return false;
+        if (Handlers().empty()) {
+            ++unexpectedDialogs;
+            qWarning("Unexpected dialog: %s", qPrintable(widget->windowTitle()));
+            QTimer::singleShot(0, widget, [widget] {
+                if (auto* dialog = qobject_cast<QDialog*>(widget))
+                    dialog->reject();
+            });
+            return false;
+        }
+        auto handler = std::move(Handlers().front());
+        Handlers().pop_front();
+        // Run once the dialog's own event loop is up. A dialog the handler
+        // failed to close is closed later, so a test fails instead of hanging.
+        QTimer::singleShot(0, widget, [widget, handler = std::move(handler)] {
+            handler(widget);
+            QTimer::singleShot(2000, widget, [widget] {
+                if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) {
+                    ++unexpectedDialogs;
+                    qWarning("Dialog left open: %s", qPrintable(dialog->windowTitle()));
+                    dialog->reject();
+                }
+            });
+        });
+        return false;
+    }
+};
+
+}  // namespace
+
+void IsolateEnvironment() {
+    static QTemporaryDir home;
+    const QByteArray path = home.path().toUtf8();
+    qputenv("HOME", path);
+    qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("CORVANE_SETTINGS_FILE", path + "/settings.ini");
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+void InstallDialogResponder() {
+    qApp->installEventFilter(new DialogResponder(qApp));
+    InstallErrorMessageBox();
+}
+
+void OnNextModal(std::function<void(QWidget*)> handler) { Handlers().push_back(std::move(handler)); }
+
+int UnexpectedDialogs() { return unexpectedDialogs; }
+
+int TakePendingHandlers() {
+    const int pending = static_cast<int>(Handlers().size());
+    Handlers().clear();
+    return pending;
+}
+
+void AnswerNextMessageBox(QMessageBox::StandardButton button, MessageBoxSeen* seen) {
+    OnNextModal([button, seen](QWidget* widget) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (!box) {
+            qWarning("Expected a message box, got %s", qPrintable(widget->windowTitle()));
+            static_cast<QDialog*>(widget)->reject();
+            return;
+        }
+        if (seen) {
+            seen->title = box->windowTitle();
+            seen->text = box->text();
+            seen->icon = box->icon();
+            ++seen->count;
+        }
+        if (QAbstractButton* answer = box->button(button))
+            answer->click();
+        else
+            box->reject();
+    });
+}
+
+void ChooseInNextFileDialog(const QStringList& paths, QString* title) {
+    OnNextModal([paths, title](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog) {
+            qWarning("Expected a file dialog, got %s", qPrintable(widget->windowTitle()));
+            static_cast<QDialog*>(widget)->reject();
+            return;
+        }
+        if (title)
+            *title = dialog->windowTitle();
+        if (paths.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        if (dialog->fileMode() == QFileDialog::Directory) {
+            const QFileInfo folder(paths.constFirst());
+            dialog->setDirectory(folder.absolutePath());
+            dialog->selectFile(folder.fileName());
+        } else {
+            // Typed into the name field, as selectFile() leaves a focused field alone.
+            dialog->setDirectory(QFileInfo(paths.constFirst()).absolutePath());
+            QStringList names;
+            for (const QString& path : paths)
+                names << (paths.size() == 1 ? QFileInfo(path).fileName()
+                                            : QLatin1Char('"') + QFileInfo(path).fileName() + QLatin1Char('"'));
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(names.join(QLatin1Char(' ')));
+        }
+        static_cast<QDialog*>(dialog)->accept();  // runs the file dialog's own checks
+    });
+}
+
+void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept) {
+    OnNextModal([prepare = std::move(prepare), accept](QWidget* widget) {
+        prepare(widget);
+        auto* dialog = static_cast<QDialog*>(widget);
+        if (dialog->isVisible())
+            accept ? dialog->accept() : dialog->reject();
+    });
+}
+
+Folder::Folder() { dir_.setAutoRemove(true); }
+
+QString Folder::Path(const QString& name) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }
+
+void Folder::WriteFile(const QString& name, const QByteArray& bytes) const {
+    QFile file(Path(name));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+void Folder::WriteIcon(const QString& name, int size) const {
+    QImage image(size, size, QImage::Format_ARGB32);
+    image.fill(QColor(30, 120, 200));
+    QImageWriter writer(Path(name), "ico");
+    QVERIFY2(writer.write(image), qPrintable(writer.errorString()));
+}
+
+void Folder::WriteBitmap(const QString& name, int width, int height) const {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(QColor(200, 80, 40));
+    QVERIFY(image.save(Path(name), "BMP"));
+}
+
+void Folder::MakeFolder(const QString& name) const { QVERIFY(QDir(Path()).mkpath(name)); }
+
+corvane::Project ValidProject(const std::string& file) {
+    corvane::Project project;
+    project.ProjectFile = file;
+    project.TargetExe = "shop.exe";
+    project.Classpath = "lib/shop.jar";
+    project.AppClass = "com.example.Shop";
+    return project;
+}
+
+void ShowProject(TMainForm& form, const corvane::Project& project) {
+    form.WorkingProject = project;
+    form.ProjectToPages(form.WorkingProject);
+    form.ValidateProject(false);
+}
+
+void ShowForm(TMainForm& form) {
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QApplication::setActiveWindow(&form);
+}
+
+void Reveal(QWidget* widget) {
+    for (QWidget* child = widget; QWidget* parent = child->parentWidget(); child = parent)
+        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
+            stack->setCurrentWidget(child);
+}
+
+void Click(QAbstractButton* button) {
+    Reveal(button);
+    // Near the left edge: a check box stretched by its layout reacts only on
+    // its indicator and text.
+    const bool boxed = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+    const QPoint where = boxed ? QPoint(6, button->height() / 2) : button->rect().center();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, where);
+}
+
+void Leave(QWidget* widget) {
+    QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(widget, &focusOut);
+}
+
+void Retype(QWidget* widget, const QString& text) {
+    Reveal(widget);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+    } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
+        spin->selectAll();
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+        plain->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(plain, Qt::Key_Delete);
+    }
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget); plain && c == QLatin1Char('\t'))
+            plain->insertPlainText(QStringLiteral("\t"));  // Tab moves the focus in a list
+        else if (c == QLatin1Char('\t'))
+            QTest::keyClick(widget, Qt::Key_Tab);
+        else
+            QTest::keyClicks(widget, QString(c));
+    }
+}
+
+}  // namespace corvane::editor::test

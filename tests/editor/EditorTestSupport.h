@@ -1,0 +1,94 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "editor/shell/TMainForm.h"
+
+namespace corvane::editor::test {
+
+// Points HOME, XDG_CONFIG_HOME and CORVANE_SETTINGS_FILE into a temporary
+// folder so no test touches the user's settings. Call before QApplication.
+void IsolateEnvironment();
+
+// Modal dialogs are answered by handlers queued before the action that opens
+// them; each handler takes the next modal dialog shown, in order. A modal
+// dialog shown with no handler queued is rejected and counted.
+void InstallDialogResponder();
+void OnNextModal(std::function<void(QWidget*)> handler);
+int UnexpectedDialogs();
+// Handlers queued but never used; they are dropped, so one test cannot answer
+// the dialogs of the next.
+int TakePendingHandlers();
+
+struct MessageBoxSeen {
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int count = 0;
+};
+
+// Answers the next message box with `button`, recording what it showed.
+void AnswerNextMessageBox(QMessageBox::StandardButton button, MessageBoxSeen* seen = nullptr);
+
+// Chooses `paths` (absolute) in the next file dialog; an empty list cancels it.
+// The dialog's title is recorded in `title` when given.
+void ChooseInNextFileDialog(const QStringList& paths, QString* title = nullptr);
+
+// Accepts or rejects the next dialog after `prepare` has worked on it.
+void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
+
+// A folder of fixture files that lives as long as the object.
+class Folder {
+public:
+    Folder();
+    QString Path(const QString& name = {}) const;
+    std::string StdPath(const QString& name = {}) const { return Path(name).toStdString(); }
+    void WriteFile(const QString& name, const QByteArray& bytes = "x") const;
+    void WriteIcon(const QString& name, int size = 32) const;
+    void WriteBitmap(const QString& name, int width = 120, int height = 80) const;
+    void MakeFolder(const QString& name) const;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// A project with every check passing; `file` empty keeps it without a file.
+corvane::Project ValidProject(const std::string& file);
+
+// A window whose pages show `project` as an open would show them.
+void ShowProject(TMainForm& form, const corvane::Project& project);
+
+// Shows the window as the program does and waits until it is on screen.
+void ShowForm(TMainForm& form);
+
+// Brings the page and tab holding `widget` to the front, as the user would
+// before touching it.
+void Reveal(QWidget* widget);
+
+// Clicks a button, check box or radio button with the mouse.
+void Click(QAbstractButton* button);
+
+// Leaves `widget` as the user does by moving the focus elsewhere.
+void Leave(QWidget* widget);
+
+// Types `text` into a widget, replacing what it holds.
+void Retype(QWidget* widget, const QString& text);
+
+}  // namespace corvane::editor::test
+
+#define CORVANE_EDITOR_TEST_MAIN(TestClass)                          \
+    int main(int argc, char** argv) {                                 \
+        corvane::editor::test::IsolateEnvironment();                  \
+        QApplication application(argc, argv);                         \
+        corvane::editor::test::InstallDialogResponder();              \
+        TestClass test;                                               \
+        return QTest::qExec(&test, argc, argv);                       \
+    }

@@ -1,0 +1,356 @@
+// Project and page binding: every field to the pages and back, the splash,
+// service and manifest conditions, list fields and message sets.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTableWidget>
+
+#include "EditorTestSupport.h"
+#include "editor/shell/ListText.h"
+#include "platform/Locale.h"
+
+using namespace corvane::editor;
+using namespace corvane::editor::test;
+using corvane::MessageSet;
+using corvane::Project;
+
+namespace {
+
+// Every field away from its default, within what the pages can hold.
+Project EveryFieldSet(const std::string& file) {
+    Project p;
+    p.ProjectFile = file;
+    p.ApplicationType = 1;
+    p.AllowAsService = 1;
+    p.RedirectStdOutType = 1;
+    p.RedirectStdErrType = 0;
+    p.ProcessPriority = 1;
+    p.JvmErrMsg = 0;
+    p.StdOutAppend = 1;
+    p.StdErrAppend = 1;
+    p.AppIcon = "/elsewhere/app.ico";
+    p.TargetExe = "shop.exe";
+    p.TargetExe64 = "shop64.exe";
+    p.RedirectStdOut = "out.log";
+    p.RedirectStdErr = "err.log";
+    p.JvmSearchOrder = "5102";
+    p.Classpath = "lib\\a.jar;|lib/b.jar;|classes";
+    p.EmbeddedJars = "embed/x.jar;|embed/y.jar";
+    p.JvmDll = "jre\\bin\\client\\jvm.dll";
+    p.JvmOptions = "-Xmx512m|-Dname=\"v a l\"";
+    p.JvmMinVer = "1.8.0";
+    p.JvmErrUrl = "https://example.org/java";
+    p.JvmErrExe = "tools\\install.exe";
+    p.DeleteJars = 1;
+    p.ExtractJarsLocal = 0;
+    p.AllPathsRelative = 1;
+    p.StayInCurrentDir = 1;
+    p.AllowMultipleInstance = 1;
+    p.MultiInstanceInvoke = 1;
+    p.AppDir = "bin";
+    p.AppClass = "com.example.Shop";
+    p.AppOptions = "-open last";
+    p.StaticAppOptions = "-static";
+    p.AppIniFile = "shop.ini";
+    p.MultiInstanceInvokeArgs = "-focus";
+    p.ServiceName = "ShopService";
+    p.ServiceDesc = "Runs the shop";
+    p.ServiceDependency = "Tcpip;|Dnscache";
+    p.StartOptions = "-start";
+    p.StopOptions = "-stop";
+    p.InstallCmd = "-add";
+    p.UninstallCmd = "-remove";
+    p.StopExit = 1;
+    p.ServiceManual = 1;
+    p.ServiceInteractWithDesktop = 1;
+    p.RunAsServiceOnly = 1;
+    p.SvcAllowCustomize = 1;
+    p.SplashScreenBitmap = "splash.bmp";
+    p.SplashScreenTitle = "Starting the shop...";
+    p.SplashScreenWatch = 0;
+    p.SplashScreenTimeout = 12;
+    p.ManifestFileType = 4;
+    p.ManifestFile = "custom.xml";
+    p.IncludeVersion = 1;
+    p.VerLang = 1031;
+    p.FileVer = {2, 3, 4, 5};
+    p.ProductVer = {6, 7, 8, 9};
+    p.CompanyName = u"Brenmoor Käse GmbH";
+    p.FileDescription = u"Shop — launcher";
+    p.FileVersion = u"2.3 (build 2024-05-01)";
+    p.LegalCopyright = u"© 2024";
+    p.LegalTrademarks = u"Shop™";
+    p.InternalName = u"shop";
+    p.ProductName = u"Shop 日本";
+    p.ProductVersion = u"6.7";
+    p.Comments = u"Ω";
+    MessageSet german = p.DefaultMessages;
+    german.SetLang = 1031;
+    german.Messages[3] = u"Keine passende Java-Laufzeit (mindestens %s) gefunden.";
+    p.MessageSets[0].Messages[0] = u"Läuft schon.";
+    p.MessageSets.push_back(german);
+    return p;
+}
+
+// A record as a save would receive it: reset, with the message sets the page
+// tabs stand for, so only what the pages store can make it equal.
+Project Receiver(const Project& shown) {
+    Project receiver;
+    receiver.ProjectFile = shown.ProjectFile;
+    receiver.MessageSets.clear();
+    for (const MessageSet& set : shown.MessageSets) {
+        MessageSet empty;
+        empty.SetLang = set.SetLang;
+        receiver.MessageSets.push_back(empty);
+    }
+    return receiver;
+}
+
+QTableWidget* Grid(TMainForm& form, int tab) { return static_cast<QTableWidget*>(form.MessageTabs->widget(tab)); }
+
+}  // namespace
+
+class BindingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form = std::make_unique<TMainForm>();
+        ShowForm(*form);
+    }
+    void cleanup() {
+        form.reset();
+        QCOMPARE(TakePendingHandlers(), 0);
+        QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void everyFieldGoesToThePagesAndBack() {
+        const Project original = EveryFieldSet("/work/shop/shop.cvp");
+        ShowProject(*form, original);
+        Project stored = Receiver(original);
+        form->PagesToProject(stored);
+        QVERIFY(stored == original);
+    }
+
+    void pagesShowTheFieldsAsTheUserSeesThem() {
+        ShowProject(*form, EveryFieldSet("/work/shop/shop.cvp"));
+        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("lib\\a.jar;\nlib/b.jar;\nclasses"));
+        QCOMPARE(form->JvmSearchOrder->text(), QStringLiteral("JAVA_HOME => JRE => Private => JDK (client)"));
+        QVERIFY(form->StdoutFile->isChecked());
+        QVERIFY(form->StderrNone->isChecked());
+        QCOMPARE(form->ProcessPriority->currentText(), QStringLiteral("High"));
+        QVERIFY(form->JvmErrUrlOpt->isChecked());
+        QCOMPARE(form->JvmErrUrlText->text(), QStringLiteral("https://example.org/java"));
+        QVERIFY(form->AllowAsServiceYes->isChecked());
+        QCOMPARE(form->SvcStartupType->currentText(), QStringLiteral("Manual"));
+        QVERIFY(form->SplashScreenTimeout->isChecked());
+        QCOMPARE(form->SplashScreenTimeoutSecs->value(), 12);
+        QCOMPARE(form->VerValues->item(2, 1)->text(), QStringLiteral("2.3 (build 2024-05-01)"));  // the stored text wins
+        QCOMPARE(form->VerValues->item(6, 1)->text(), QStringLiteral("Shop 日本"));
+        QCOMPARE(form->VerLang->text(), QStringLiteral("German (Germany) - 1031"));
+        QCOMPARE(form->MessageTabs->count(), 2);
+        QCOMPARE(form->MessageTabs->tabText(1), QStringLiteral("German (Germany)"));
+        QCOMPARE(Grid(*form, 1)->objectName(), QStringLiteral("LCID1031"));
+        QCOMPARE(Grid(*form, 0)->item(0, 1)->text(), QStringLiteral("Läuft schon."));
+        QCOMPARE(Grid(*form, 1)->item(3, 0)->text(), QStringLiteral("4"));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane - /work/shop/shop.cvp"));
+    }
+
+    void saveAndLoadKeepEveryField() {
+        Folder folder;
+        const std::string file = folder.StdPath("shop.cvp");
+        Project original = EveryFieldSet(file);
+        ShowProject(*form, original);
+        form->SaveProjectFile(file);
+        QCOMPARE(form->windowTitle(), QString::fromStdString("Corvane - " + file));
+
+        Project loaded;
+        loaded.Load(file);
+        // The project file has no keys for these three.
+        original.JvmErrMsg = 1;
+        original.JvmErrUrl.clear();
+        original.JvmErrExe.clear();
+        original.Modified = false;
+        loaded.Modified = false;
+        QVERIFY(loaded == original);
+    }
+
+    void consoleProjectKeepsItsSplashFields() {
+        Project project = EveryFieldSet("/p/shop.cvp");
+        project.ApplicationType = 0;
+        ShowProject(*form, project);
+        QCOMPARE(form->SplashScreenBitmap->text(), QString());
+        QCOMPARE(form->SplashScreenTitle->text(), QStringLiteral("Loading application..."));
+        QVERIFY(form->SplashScreenWatch->isChecked());
+        QVERIFY(form->SplashScreenTimeout->isChecked());
+        QCOMPARE(form->SplashScreenTimeoutSecs->value(), 12);
+
+        Project stored = project;
+        form->PagesToProject(stored);
+        QCOMPARE(stored.SplashScreenBitmap, std::string("splash.bmp"));
+        QCOMPARE(stored.SplashScreenTitle, std::string("Starting the shop..."));
+        QCOMPARE(stored.SplashScreenWatch, 0);
+    }
+
+    void splashFieldsAreStoredOnlyForGraphicalProjects() {
+        ShowProject(*form, EveryFieldSet("/p/shop.cvp"));
+        Click(form->ConsoleApp);
+        Retype(form->SplashScreenTitle, "changed");
+        Project stored = EveryFieldSet("/p/shop.cvp");
+        form->PagesToProject(stored);
+        QCOMPARE(stored.ApplicationType, 0);
+        QCOMPARE(stored.SplashScreenTitle, std::string("Starting the shop..."));
+    }
+
+    void splashTimeoutZeroLoadsAsUncheckedFive() {
+        Project project = ValidProject("/p/shop.cvp");
+        project.SplashScreenTimeout = 0;
+        ShowProject(*form, project);
+        QVERIFY(!form->SplashScreenTimeout->isChecked());
+        QCOMPARE(form->SplashScreenTimeoutSecs->value(), 5);
+        Project stored = project;
+        stored.SplashScreenTimeout = 99;
+        form->PagesToProject(stored);
+        QCOMPARE(stored.SplashScreenTimeout, 0);
+        Click(form->SplashScreenTimeout);
+        form->PagesToProject(stored);
+        QCOMPARE(stored.SplashScreenTimeout, 5);
+    }
+
+    void serviceFieldsAreStoredOnlyWhileAllowed() {
+        Project project = EveryFieldSet("/p/shop.cvp");
+        project.AllowAsService = 0;
+        ShowProject(*form, project);
+        QVERIFY(form->AllowAsServiceNo->isChecked());
+        QCOMPARE(form->ServiceName->text(), QString());
+        QCOMPARE(form->ServiceDesc->text(), QString());
+        QCOMPARE(form->ServiceDependency->toPlainText(), QString());
+        QVERIFY(!form->SvcStopExit->isChecked());
+        QCOMPARE(form->InstallCmd->text(), QStringLiteral("-add"));  // always loaded
+        QCOMPARE(form->SvcStartupType->currentIndex(), 1);
+
+        Project stored = project;
+        form->PagesToProject(stored);
+        QCOMPARE(stored.AllowAsService, 0);
+        QCOMPARE(stored.ServiceName, std::string("ShopService"));
+        QCOMPARE(stored.ServiceDependency, std::string("Tcpip;|Dnscache"));
+        QCOMPARE(stored.StopExit, 1);
+
+        Click(form->AllowAsServiceYes);
+        Retype(form->ServiceName, "Other");
+        form->PagesToProject(stored);
+        QCOMPARE(stored.AllowAsService, 1);
+        QCOMPARE(stored.ServiceName, std::string("Other"));
+        QCOMPARE(stored.ServiceDependency, std::string());
+    }
+
+    void servicePageDoesNotKeepThePreviousProject() {
+        ShowProject(*form, EveryFieldSet("/p/shop.cvp"));
+        ShowProject(*form, ValidProject("/p/other.cvp"));
+        QCOMPARE(form->ServiceDependency->toPlainText(), QString());
+        QVERIFY(!form->RunAsServiceOnly->isChecked());
+    }
+
+    void manifestFileOnlyForCustomManifests() {
+        Project project = ValidProject("/p/shop.cvp");
+        project.ManifestFileType = 2;
+        project.ManifestFile = "mine.xml";
+        ShowProject(*form, project);
+        QCOMPARE(form->ManifestFile->text(), QString());
+        Project stored = project;
+        form->PagesToProject(stored);
+        QCOMPARE(stored.ManifestFile, std::string("mine.xml"));
+        QCOMPARE(stored.ManifestFileType, 2);
+    }
+
+    void classpathLinesBecomeMarkers() {
+        ShowProject(*form, ValidProject("/p/shop.cvp"));
+        Retype(form->Classpath, "a.jar;\nlib");
+        Project stored = form->WorkingProject;
+        form->PagesToProject(stored);
+        QCOMPARE(stored.Classpath, std::string("a.jar;|lib"));
+        ShowProject(*form, stored);
+        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("a.jar;\nlib"));
+    }
+
+    void typedMarkerComesBackAsLineBreak() {
+        ShowProject(*form, ValidProject("/p/shop.cvp"));
+        Retype(form->JvmOptions, "-Da=1|-Db=2");
+        Project stored = form->WorkingProject;
+        form->PagesToProject(stored);
+        ShowProject(*form, stored);
+        QCOMPARE(form->JvmOptions->toPlainText(), QStringLiteral("-Da=1\n-Db=2"));
+    }
+
+    void editedMessageReachesItsSet() {
+        ShowProject(*form, EveryFieldSet("/p/shop.cvp"));
+        QTableWidget* german = Grid(*form, 1);
+        Reveal(german);
+        german->item(3, 1)->setText(QStringLiteral("Geändert"));
+        QVERIFY(form->windowTitle().endsWith('*'));
+        Project stored = form->WorkingProject;
+        form->PagesToProject(stored);
+        QCOMPARE(stored.MessageSets[1].Messages[3], std::u16string(u"Geändert"));
+        QCOMPARE(stored.MessageSets[1].SetLang, 1031);
+        QCOMPARE(stored.MessageSets[0].Messages[3], form->WorkingProject.DefaultMessages.Messages[3]);
+    }
+
+    void failedOpenKeepsPagesAndRecordInStep() {
+        ShowProject(*form, EveryFieldSet("/p/shop.cvp"));
+        Folder folder;
+        MessageBoxSeen seen;
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        form->OpenProjectFile(folder.StdPath("missing.cvp"));
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QVERIFY2(seen.text.startsWith("Unable to read from file: "), qPrintable(seen.text));
+        QCOMPARE(form->windowTitle(), QStringLiteral("Corvane - /p/shop.cvp"));
+
+        // A save now stores both tabs into both sets.
+        QCOMPARE(form->MessageTabs->count(), 2);
+        QCOMPARE(form->WorkingProject.MessageSets.size(), std::size_t(2));
+        Grid(*form, 1)->item(0, 1)->setText(QStringLiteral("zwei"));
+        const std::string file = folder.StdPath("after.cvp");
+        form->SaveProjectFile(file);
+        Project loaded;
+        loaded.Load(file);
+        QCOMPARE(loaded.MessageSets.size(), std::size_t(2));
+        QCOMPARE(loaded.MessageSets[1].Messages[0], std::u16string(u"zwei"));
+    }
+
+    void storingNeverAddressesMissingSets() {
+        ShowProject(*form, EveryFieldSet("/p/shop.cvp"));
+        Project fewer;  // one set only, while the page shows two tabs
+        form->PagesToProject(fewer);
+        QCOMPARE(fewer.MessageSets.size(), std::size_t(1));
+        QCOMPARE(fewer.MessageSets[0].Messages[0], std::u16string(u"Läuft schon."));
+    }
+
+    void listTextConversions_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QString>("shownAgain");
+        QTest::newRow("two lines") << "a.jar;\nb.jar" << "a.jar;|b.jar" << "a.jar;\nb.jar";
+        QTest::newRow("CR LF") << "a.jar;\r\nb.jar" << "a.jar;|b.jar" << "a.jar;\nb.jar";
+        QTest::newRow("lone CR") << "a\rb" << "a|b" << "a\nb";
+        QTest::newRow("typed marker") << "a|b" << "a|b" << "a\nb";
+        QTest::newRow("empty lines") << "\n\n" << "||" << "\n\n";
+        QTest::newRow("no break") << "plain" << "plain" << "plain";
+    }
+    void listTextConversions() {
+        QFETCH(QString, text);
+        QFETCH(QString, value);
+        QFETCH(QString, shownAgain);
+        QCOMPARE(QString::fromStdString(JoinLines(text.toStdString())), value);
+        QCOMPARE(QString::fromStdString(SplitLines(value.toStdString())), shownAgain);
+    }
+
+private:
+    std::unique_ptr<TMainForm> form;
+};
+
+CORVANE_EDITOR_TEST_MAIN(BindingTest)
+#include "tst_binding.moc"

@@ -1,0 +1,275 @@
+// The main window: commands, the save question, recent projects, the tree and
+// the form's names.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QTreeWidget>
+
+#include "EditorTestSupport.h"
+#include "editor/shell/Preferences.h"
+#include "platform/Files.h"
+
+using namespace corvane::editor;
+using namespace corvane::editor::test;
+
+namespace {
+
+bool Exists(const QString& path) { return corvane::platform::GetFileAttributes(path.toStdString()).has_value(); }
+
+QStringList RecentCaptions(const TMainForm& form) {
+    QStringList captions;
+    for (const QAction* action : form.RecentProjects->actions())
+        captions << action->text();
+    return captions;
+}
+
+void SaveProjectFile(const QString& path, const std::string& appClass) {
+    corvane::Project project = ValidProject("");
+    project.AppClass = appClass;
+    project.Save(path.toStdString());
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        for (int i = 1; i <= 4; ++i)
+            WriteSetting("RecentProject" + std::to_string(i), "");
+        folder = std::make_unique<Folder>();
+        WriteCurrentDir(folder->StdPath());
+        form = std::make_unique<TMainForm>();
+        ShowForm(*form);
+    }
+    void cleanup() {
+        form->WorkingProject.Modified = false;
+        form.reset();
+        QCOMPARE(TakePendingHandlers(), 0);
+        QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void newProjectExistsOnlyAfterSave() {
+        const QString path = folder->Path("Shop.cvp");
+        QString title;
+        ChooseInNextFileDialog({path}, &title);
+        QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("New Project"));
+        QCOMPARE(form->windowTitle(), "Corvane - " + path);
+        QCOMPARE(form->TargetExe->text(), QStringLiteral("Shop.exe"));
+        QVERIFY(!Exists(path));
+        QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path());
+        QCOMPARE(form->TabSheets->currentIndex(), 0);
+
+        Retype(form->AppClass, "a.Main");
+        QCOMPARE(form->windowTitle(), "Corvane - " + path + "*");
+        QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(Exists(path));
+        QCOMPARE(form->windowTitle(), "Corvane - " + path);
+        QCOMPARE(RecentCaptions(*form), QStringList{path});
+    }
+
+    void newOnAnExistingFileAsksAgain() {
+        SaveProjectFile(folder->Path("old.cvp"), "old.Main");
+        form->OpenProjectFile(folder->StdPath("old.cvp"));
+
+        MessageBoxSeen seen;
+        ChooseInNextFileDialog({folder->Path("old.cvp")});
+        AnswerNextMessageBox(QMessageBox::No, &seen);
+        ChooseInNextFileDialog({});  // shown again, then cancelled
+        form->NewProject->trigger();
+        QCOMPARE(seen.title, QStringLiteral("Confirmation"));
+        QCOMPARE(seen.text, QStringLiteral("This project file already exists!\n\nAre you sure you want to overwrite it?"));
+        QCOMPARE(form->AppClass->text(), QStringLiteral("old.Main"));
+
+        ChooseInNextFileDialog({folder->Path("old.cvp")});
+        AnswerNextMessageBox(QMessageBox::Yes);
+        form->NewProject->trigger();
+        QCOMPARE(form->AppClass->text(), QString());
+        QCOMPARE(form->TargetExe->text(), QStringLiteral("old.exe"));
+    }
+
+    void saveQuestionGuardsUnsavedChanges() {
+        SaveProjectFile(folder->Path("a.cvp"), "a.Main");
+        form->OpenProjectFile(folder->StdPath("a.cvp"));
+        Retype(form->AppClass, "changed.Main");
+
+        MessageBoxSeen seen;
+        AnswerNextMessageBox(QMessageBox::Cancel, &seen);
+        form->OpenProject->trigger();
+        QCOMPARE(seen.text, QStringLiteral("You have made some updates to this project.\nWould you like to save the project?"));
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QCOMPARE(form->AppClass->text(), QStringLiteral("changed.Main"));
+
+        // Closing the window: Cancel keeps it open.
+        AnswerNextMessageBox(QMessageBox::Cancel);
+        QVERIFY(!form->close());
+        QVERIFY(form->isVisible());
+
+        // Yes saves, then goes on.
+        SaveProjectFile(folder->Path("b.cvp"), "b.Main");
+        AnswerNextMessageBox(QMessageBox::Yes);
+        QString title;
+        ChooseInNextFileDialog({folder->Path("b.cvp")}, &title);
+        form->OpenProject->trigger();
+        QCOMPARE(title, QStringLiteral("Open Project"));
+        QCOMPARE(form->AppClass->text(), QStringLiteral("b.Main"));
+        corvane::Project saved;
+        saved.Load(folder->StdPath("a.cvp"));
+        QCOMPARE(saved.AppClass, std::string("changed.Main"));
+    }
+
+    void saveKeepsAnIconBesideTheProjectByName() {
+        folder->WriteIcon("app.ico");
+        form->CreateNewProject(folder->StdPath("Shop.cvp"));
+        Retype(form->AppIcon, folder->Path("app.ico"));
+        form->SaveProjectExecute();
+        QCOMPARE(form->AppIcon->text(), QStringLiteral("app.ico"));
+        corvane::Project saved;
+        saved.Load(folder->StdPath("Shop.cvp"));
+        QCOMPARE(saved.AppIcon, std::string("app.ico"));
+    }
+
+    void saveAsOffersTheExecutableName() {
+        form->CreateNewProject(folder->StdPath("Shop.cvp"));
+        Retype(form->TargetExe, "store.exe");
+        QString offered;
+        OnNextModal([&offered](QWidget* widget) {
+            auto* dialog = static_cast<QFileDialog*>(widget);
+            offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+            static_cast<QDialog*>(dialog)->reject();
+        });
+        form->SaveAsProject->trigger();
+        QCOMPARE(offered, QStringLiteral("store"));
+    }
+
+    void recentProjectsKeepFourNewestFirst() {
+        QStringList paths;
+        for (int i = 1; i <= 5; ++i) {
+            paths << folder->Path(QStringLiteral("p%1.cvp").arg(i));
+            SaveProjectFile(paths.constLast(), "p.Main");
+            form->OpenProjectFile(paths.constLast().toStdString());
+        }
+        QCOMPARE(RecentCaptions(*form), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+        form->OpenProjectFile(paths[2].toStdString());
+        QCOMPARE(RecentCaptions(*form), (QStringList{paths[4], paths[3], paths[2], paths[1]}));
+        QCOMPARE(QString::fromStdString(ReadSetting("RecentProject1")), paths[4]);
+
+        // A recent entry opens its project.
+        SaveProjectFile(paths[1], "second.Main");
+        form->RecentProjects->actions().at(3)->trigger();
+        QCOMPARE(form->AppClass->text(), QStringLiteral("second.Main"));
+    }
+
+    void treeRefusesPagesThatDoNotApply() {
+        QTreeWidgetItem* root = form->ProjectView->topLevelItem(0);
+        form->ShowNode(TMainForm::ClasspathNode);
+        QCOMPARE(form->TabSheets->currentIndex(), 2);
+
+        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
+                          form->ProjectView->visualItemRect(root->child(4)).center());
+        QCOMPARE(form->ProjectView->currentItem(), root->child(2));
+        QCOMPARE(form->TabSheets->currentIndex(), 2);
+        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
+                          form->ProjectView->visualItemRect(root).center());
+        QCOMPARE(form->ProjectView->currentItem(), root->child(2));
+
+        Click(form->AllowAsServiceYes);
+        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
+                          form->ProjectView->visualItemRect(root->child(4)).center());
+        QCOMPARE(form->TabSheets->currentIndex(), 4);
+
+        Click(form->ConsoleApp);
+        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
+                          form->ProjectView->visualItemRect(root->child(5)).center());
+        QCOMPARE(form->TabSheets->currentIndex(), 0);  // Click showed the Executable page; no move
+        QVERIFY(root->isExpanded());
+        form->ProjectView->collapseItem(root);
+        QVERIFY(root->isExpanded());
+    }
+
+    void generateShortcutIsTheCommand() {
+        form->CreateNewProject(folder->StdPath("Shop.cvp"));
+        Retype(form->AppClass, "a.Main");
+        Retype(form->Classpath, "a.jar");
+        QVERIFY(form->GenerateProject->isEnabled());
+        QSignalSpy spy(form->GenerateProject, &QAction::triggered);
+        QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(form->ToolBar->actions().contains(form->GenerateProject));
+        QCOMPARE(form->GenerateProject->text(), QStringLiteral("Generate Executable..."));
+        QCOMPARE(form->GenerateProject->iconText(), QStringLiteral("Generate Executable"));
+    }
+
+    void viewSettingsAreRemembered() {
+        form->ShowToolbar->trigger();
+        QVERIFY(!form->ToolBar->isVisible());
+        QCOMPARE(ReadSetting("ToolBar"), std::string("0"));
+        form->ShowStatusBar->trigger();
+        QVERIFY(!form->statusBar()->isVisible());
+        form->ShowToolBarCaptions->trigger();
+        QCOMPARE(form->ToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+
+        TMainForm second;
+        QVERIFY(!second.ShowToolbar->isChecked());
+        QVERIFY(!second.ShowStatusBar->isChecked());
+        QCOMPARE(second.ToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        for (const char* name : {"ToolBar", "ToolBarCaptions", "StatusBar"})
+            WriteSetting(name, "abc");  // not a number: the default
+        TMainForm third;
+        QVERIFY(third.ShowToolbar->isChecked());
+        QVERIFY(third.ShowStatusBar->isChecked());
+    }
+
+    void everyControlCarriesItsName() {
+        const char* names[] = {
+            "ProjectView", "TabSheets", "ToolBar", "StatusBar", "Executable", "JavaRuntime", "Classes",
+            "AppDetails", "Service", "SplashScreen", "Version", "Manifest", "Messages", "GraphicalApp", "ConsoleApp",
+            "AllowAsServiceYes", "AllowAsServiceNo", "TargetExe", "TargetExe64", "AppIcon", "BrowseIcon", "IconImage",
+            "IconPanel", "StdoutNone", "StdoutFile", "StdoutMsg", "RedirectStdOut", "StdOutAppend", "StderrNone",
+            "StderrFile", "StderrMsg", "RedirectStdErr", "StdErrAppend", "ProcessPriority", "JvmMinVer", "JvmDll",
+            "JvmSearchOrder", "ChangeJvmSearchOrder", "JvmOptions", "JvmErrMsgOpt", "JvmErrUrlOpt", "JvmErrUrlText",
+            "JvmErrExeOpt", "JvmErrExeText", "JvmErrExeBtn", "JvmDllPanel", "JvmSearchPanel", "JvmErrPanel",
+            "ClasspathTabSheets", "ClasspathTab", "EmbeddedJarTab", "Classpath", "ClasspathAddJar",
+            "ClasspathAddFolder", "JarFiles", "EmbedAddJar", "EmbedAddFolder", "ExtractJarsLocal", "DeleteJars",
+            "AppClass", "StaticAppOptions", "AppOptions", "AppDir", "AppDirLabel", "AppIniFile", "StayInCurrentDir",
+            "AllPathsRelative", "AllowMultInstYes", "AllowMultInstNo", "MultiInstanceInvoke",
+            "MultiInstanceInvokeArgs", "ServiceName", "ServiceDesc", "InstallCmd", "UninstallCmd", "StartOptions",
+            "StopOptions", "StopOptionsLabel", "SvcStartupType", "RunAsServiceOnly", "SvcInteractDesktop",
+            "SvcAllowCustomize", "SvcStopExit", "ServiceDependency", "SplashScreenTitle", "SplashScreenBitmap",
+            "SplashScreenBrowse", "SplashScreenWatch", "SplashScreenTimeout", "SplashScreenTimeoutSecs",
+            "SplashScreenPreview", "IncludeVersion", "FileVer0", "FileVer3", "ProdVer0", "ProdVer3", "VerLang",
+            "VerLangBtn", "VerValues", "ManifestFileType", "ManifestFile", "ManifestFileBtn", "MessageTabs",
+            "AddNewSet", "DelCurSet", "ResetSelected", "ResetAll", "NewProject", "OpenProject", "SaveProject",
+            "SaveAsProject", "GenerateProject", "Help", "ExitProgram", "NewProjectWizard", "OpenDialog",
+            "SaveDialog", "OpenIconDialog", "OpenSplashDialog", "OpenMftDialog", "OpenExeJarDialog",
+            "OpenJarDialog", "OpenExeDialog", "JvmSearchOrderForm", "LanguageForm",
+        };
+        for (const char* name : names)
+            QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
+        QCOMPARE(form->ProcessPriority->count(), 6);
+        QCOMPARE(form->ManifestFileType->itemText(4), QStringLiteral("Custom maniifest file..."));
+        QCOMPARE(form->NewProject->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(form->ExitProgram->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(form->NewProjectWizard->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(form->Help->shortcut(), QKeySequence(QStringLiteral("F1")));
+    }
+
+private:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<Folder> folder;
+};
+
+CORVANE_EDITOR_TEST_MAIN(CommandsTest)
+#include "tst_commands.moc"

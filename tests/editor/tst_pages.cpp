@@ -1,0 +1,264 @@
+// Page behaviour: browse buttons, relative paths, service command checks and
+// the class path buttons.
+#include <QComboBox>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+
+#include "EditorTestSupport.h"
+#include "editor/pages/ProjectPaths.h"
+#include "editor/shell/Preferences.h"
+
+using namespace corvane::editor;
+using namespace corvane::editor::test;
+
+class PagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form = std::make_unique<TMainForm>();
+        folder = std::make_unique<Folder>();
+        ShowForm(*form);
+        ShowProject(*form, ValidProject(folder->StdPath("shop.cvp")));
+    }
+    void cleanup() {
+        form.reset();
+        QCOMPARE(TakePendingHandlers(), 0);
+        QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void relativeToProject_data() {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("inside") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\lib\\a.jar" << "lib\\a.jar";
+        QTest::newRow("the folder") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app" << ".";
+        QTest::newRow("the folder and separator") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\" << ".";
+        QTest::newRow("direct child") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\x" << "x";
+        QTest::newRow("other drive") << "C:\\work\\app\\shop.cvp" << "D:\\lib\\a.jar" << "D:\\lib\\a.jar";
+        QTest::newRow("sibling") << "C:\\work\\app\\shop.cvp" << "C:\\work\\other\\a.jar" << "C:\\work\\other\\a.jar";
+        QTest::newRow("longer name") << "C:\\work\\app\\shop.cvp" << "C:\\work\\apps\\a.jar" << "C:\\work\\apps\\a.jar";
+        QTest::newRow("drive root") << "C:\\shop.cvp" << "C:\\lib\\a.jar" << "lib\\a.jar";
+        QTest::newRow("case differs") << "C:\\work\\app\\shop.cvp" << "C:\\Work\\app\\a.jar" << "C:\\Work\\app\\a.jar";
+        QTest::newRow("posix inside") << "/work/app/shop.cvp" << "/work/app/lib/a.jar" << "lib/a.jar";
+        QTest::newRow("posix folder") << "/work/app/shop.cvp" << "/work/app" << ".";
+        QTest::newRow("posix root") << "/shop.cvp" << "/lib/a.jar" << "lib/a.jar";
+        QTest::newRow("posix outside") << "/work/app/shop.cvp" << "/opt/a.jar" << "/opt/a.jar";
+        QTest::newRow("no project file") << "" << "/work/app/a.jar" << "/work/app/a.jar";
+    }
+    void relativeToProject() {
+        QFETCH(QString, project);
+        QFETCH(QString, path);
+        QFETCH(QString, result);
+        QCOMPARE(QString::fromStdString(MakeRelativeToProject(project.toStdString(), path.toStdString())), result);
+    }
+
+    void browsedIconBesideTheProjectKeepsItsName() {
+        folder->WriteIcon("app.ico");
+        QString title;
+        ChooseInNextFileDialog({folder->Path("app.ico")}, &title);
+        Click(form->BrowseIcon);
+        QCOMPARE(form->AppIcon->text(), QStringLiteral("app.ico"));
+        QCOMPARE(form->IconImage->pixmap().size(), QSize(48, 48));
+        QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path());
+    }
+
+    void browsedIconElsewhereKeepsItsPath() {
+        Folder other;
+        other.WriteIcon("app.ico", 64);
+        ChooseInNextFileDialog({other.Path("app.ico")});
+        Click(form->BrowseIcon);
+        QCOMPARE(form->AppIcon->text(), other.Path("app.ico"));
+        QCOMPARE(form->IconImage->pixmap().size(), QSize(48, 48));
+        QCOMPARE(QString::fromStdString(ReadCurrentDir()), other.Path());
+    }
+
+    void cancelledBrowseChangesNothing() {
+        WriteCurrentDir("/before");
+        Retype(form->AppIcon, "");
+        ChooseInNextFileDialog({});
+        Click(form->BrowseIcon);
+        QCOMPARE(form->AppIcon->text(), QString());
+        QCOMPARE(QString::fromStdString(ReadCurrentDir()), QStringLiteral("/before"));
+    }
+
+    void shortenIconPathComparesFoldersExactly_data() {
+        QTest::addColumn<QString>("icon");
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("same folder") << "C:\\p\\app.ico" << "C:\\p\\Shop.cvp" << "app.ico";
+        QTest::newRow("case differs") << "C:\\P\\app.ico" << "C:\\p\\Shop.cvp" << "C:\\P\\app.ico";
+        QTest::newRow("posix") << "/p/app.ico" << "/p/Shop.cvp" << "app.ico";
+        QTest::newRow("subfolder") << "/p/icons/app.ico" << "/p/Shop.cvp" << "/p/icons/app.ico";
+    }
+    void shortenIconPathComparesFoldersExactly() {
+        QFETCH(QString, icon);
+        QFETCH(QString, project);
+        QFETCH(QString, result);
+        form->AppIcon->setText(icon);
+        form->ShortenIconPath(project.toStdString());
+        QCOMPARE(form->AppIcon->text(), result);
+    }
+
+    void splashBrowseFillsTheFieldAndPreview() {
+        folder->WriteBitmap("splash.bmp");
+        QString title;
+        ChooseInNextFileDialog({folder->Path("splash.bmp")}, &title);
+        Click(form->SplashScreenBrowse);
+        QCOMPARE(title, QStringLiteral("Open bitmap file"));
+        QCOMPARE(form->SplashScreenBitmap->text(), folder->Path("splash.bmp"));
+        QVERIFY(!form->SplashScreenPreview->pixmap().isNull());
+    }
+
+    void launchProgramIsMadeRelative() {
+        folder->MakeFolder("tools");
+        folder->WriteFile("tools/setup.exe");
+        Click(form->JvmErrExeOpt);
+        QString title;
+        ChooseInNextFileDialog({folder->Path("tools/setup.exe")}, &title);
+        Click(form->JvmErrExeBtn);
+        QCOMPARE(title, QStringLiteral("Open EXE file"));
+        QCOMPARE(form->JvmErrExeText->text(), QStringLiteral("tools/setup.exe"));
+        QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path("tools"));
+    }
+
+    void manifestBrowseFillsTheField() {
+        folder->WriteFile("app.xml", "<assembly/>");
+        form->ManifestFileType->setCurrentIndex(4);
+        QCOMPARE(form->ProblemCode, 13);
+        QString title;
+        ChooseInNextFileDialog({folder->Path("app.xml")}, &title);
+        Click(form->ManifestFileBtn);
+        QCOMPARE(title, QStringLiteral("Select manifest file"));
+        QCOMPARE(form->ManifestFile->text(), folder->Path("app.xml"));
+        QCOMPARE(form->ProblemCode, 0);
+    }
+
+    void serviceCommandChecks_data() {
+        QTest::addColumn<QString>("install");
+        QTest::addColumn<QString>("uninstall");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("installAfter");
+        QTest::addColumn<QString>("uninstallAfter");
+        QTest::newRow("install blank") << "  " << "-remove" << "Field cannot be blank" << "-install" << "-remove";
+        QTest::newRow("uninstall blank") << "-add" << "" << "Field cannot be blank" << "-add" << "-uninstall";
+        QTest::newRow("same") << " -uninstall " << "-uninstall"
+                              << "Install and uninstall command cannot be the same" << " -uninstall " << "-uninstall";
+        QTest::newRow("install reserved") << "-startlauncherinservicemode" << "-remove" << "This command is reserved"
+                                          << "-install" << "-remove";
+        QTest::newRow("uninstall reserved") << "-add" << "-startlauncherinservicemode" << "This command is reserved"
+                                            << "-add" << "-uninstall";
+        QTest::newRow("reserved in capitals") << "-STARTLAUNCHERINSERVICEMODE" << "-remove" << ""
+                                              << "-STARTLAUNCHERINSERVICEMODE" << "-remove";
+        QTest::newRow("fine") << "-add" << "-remove" << "" << "-add" << "-remove";
+    }
+    void serviceCommandChecks() {
+        QFETCH(QString, install);
+        QFETCH(QString, uninstall);
+        QFETCH(QString, message);
+        QFETCH(QString, installAfter);
+        QFETCH(QString, uninstallAfter);
+        Click(form->AllowAsServiceYes);
+        Retype(form->InstallCmd, install);
+        Retype(form->UninstallCmd, uninstall);
+
+        MessageBoxSeen seen;
+        if (!message.isEmpty())
+            AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        Leave(form->UninstallCmd);
+        QCOMPARE(seen.text, message);
+        if (!message.isEmpty()) {
+            QCOMPARE(seen.title, QStringLiteral("Error"));
+            QCOMPARE(seen.icon, QMessageBox::Critical);
+        }
+        QCOMPARE(form->InstallCmd->text(), installAfter);
+        QCOMPARE(form->UninstallCmd->text(), uninstallAfter);
+    }
+
+    void serviceCheckRunsOnCheckBoxes() {
+        Click(form->AllowAsServiceYes);
+        Retype(form->InstallCmd, "");
+        MessageBoxSeen seen;
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        Click(form->SvcInteractDesktop);
+        QCOMPARE(seen.text, QStringLiteral("Field cannot be blank"));
+        QCOMPARE(form->InstallCmd->text(), QStringLiteral("-install"));
+        QCOMPARE(form->focusWidget(), form->InstallCmd);
+    }
+
+    void addJarEntries_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QStringList>("chosen");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("empty list") << "" << QStringList{"lib/x.jar"} << "lib/x.jar;\n";
+        QTest::newRow("missing semicolon") << "a.jar" << QStringList{"lib/x.jar"} << "a.jar;\nlib/x.jar;\n";
+        QTest::newRow("trailing blanks") << "a.jar;\n\n  \n" << QStringList{"lib/x.jar"} << "a.jar;\nlib/x.jar;\n";
+        QTest::newRow("three at once") << "" << QStringList{"lib/x.jar", "lib/y.jar", "lib/z.zip"}
+                                       << "lib/x.jar;\nlib/y.jar;\nlib/z.zip;\n";
+    }
+    void addJarEntries() {
+        QFETCH(QString, before);
+        QFETCH(QStringList, chosen);
+        QFETCH(QString, after);
+        folder->MakeFolder("lib");
+        QStringList paths;
+        for (const QString& name : chosen) {
+            folder->WriteFile(name);
+            paths << folder->Path(name);
+        }
+        Retype(form->Classpath, before);
+        QString title;
+        ChooseInNextFileDialog(paths, &title);
+        Click(form->ClasspathAddJar);
+        QCOMPARE(title, QStringLiteral("Open JAR/ZIP file"));
+        QCOMPARE(form->Classpath->toPlainText(), after);
+        QCOMPARE(form->ProblemCode, 0);
+        QCOMPARE(form->focusWidget(), form->Classpath);
+        QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path("lib"));
+    }
+
+    void addJarOutsideTheProjectKeepsTheFullPath() {
+        Folder other;
+        other.WriteFile("shared.jar");
+        Retype(form->JarFiles, "");
+        ChooseInNextFileDialog({other.Path("shared.jar")});
+        Click(form->EmbedAddJar);
+        QCOMPARE(form->JarFiles->toPlainText(), other.Path("shared.jar") + ";\n");
+    }
+
+    void addFolderAppendsOneEntry() {
+        folder->MakeFolder("libs");
+        Retype(form->Classpath, "a.jar");
+        QString title;
+        ChooseInNextFileDialog({folder->Path("libs")}, &title);
+        Click(form->ClasspathAddFolder);
+        QCOMPARE(title, QStringLiteral("Please select folders"));
+        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("a.jar;\nlibs;\n"));
+        QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path("libs"));  // the folder itself
+
+        ChooseInNextFileDialog({folder->Path()});
+        Click(form->EmbedAddFolder);
+        QCOMPARE(form->JarFiles->toPlainText(), QStringLiteral(".;\n"));
+    }
+
+    void cancelledAddLeavesTheList() {
+        Retype(form->Classpath, "a.jar");
+        ChooseInNextFileDialog({});
+        Click(form->ClasspathAddJar);
+        ChooseInNextFileDialog({});
+        Click(form->ClasspathAddFolder);
+        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("a.jar"));
+    }
+
+private:
+    std::unique_ptr<TMainForm> form;
+    std::unique_ptr<Folder> folder;
+};
+
+CORVANE_EDITOR_TEST_MAIN(PagesTest)
+#include "tst_pages.moc"

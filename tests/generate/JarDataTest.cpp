@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/generate/JarFolder.h"
+#include "core/project/Errors.h"
+#include "core/project/Project.h"
+#include "platform/Files.h"
+#include "tests/support/RecordingConsole.h"
+#include "tests/support/TestSupport.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Entry {
+    std::string name;
+    std::uint64_t time = 0;
+    std::string content;
+};
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+std::uint64_t ReadNumber(const std::string& data, std::size_t& at, int bytes) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < bytes; ++i) value |= std::uint64_t(static_cast<unsigned char>(data.at(at + i))) << (8 * i);
+    at += static_cast<std::size_t>(bytes);
+    return value;
+}
+
+// Reads the JAR data file back; the whole file must be consumed.
+std::vector<Entry> ReadJarData(const std::string& path) {
+    const std::string data = ReadBytes(path);
+    std::size_t at = 0;
+    const std::uint64_t count = ReadNumber(data, at, 4);
+    std::vector<Entry> entries;
+    for (std::uint64_t i = 0; i < count; ++i) {
+        Entry entry;
+        const std::size_t end = data.find('\0', at);
+        entry.name = data.substr(at, end - at);
+        at = end + 1;
+        entry.time = ReadNumber(data, at, 8);
+        const std::uint64_t size = ReadNumber(data, at, 4);
+        entry.content = data.substr(at, size);
+        EXPECT_EQ(entry.content.size(), size);
+        at += size;
+        entries.push_back(entry);
+    }
+    EXPECT_EQ(at, data.size()) << "trailing bytes in " << path;
+    return entries;
+}
+
+class JarData : public ::testing::Test {
+protected:
+    std::string Make(const std::string& relative, const std::string& content = "PK-data") {
+        const fs::path path = scratch_.Path() / relative;
+        fs::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+        return path.string();
+    }
+    std::string Folder(const std::string& relative) {
+        fs::create_directories(scratch_.Path() / relative);
+        return scratch_ / relative;
+    }
+    std::string DataFile() const { return scratch_ / "packed.bin"; }
+
+    bool Generate(const std::string& embeddedJars) {
+        project_.EmbeddedJars = embeddedJars;
+        return project_.GenerateJars(DataFile(), &console_);
+    }
+
+    test::ScratchFolder scratch_;
+    Project project_;
+    test::RecordingConsole console_;
+};
+
+TEST_F(JarData, PacksNamesTimesSizesAndContentsInListOrder) {
+    const std::string app = Make("lib/app.jar", "application bytes");
+    const std::string empty = Make("lib/empty.zip", "");
+    const std::string dll = Make("native/lib.dll", std::string(10000, '\x7f'));
+    ASSERT_TRUE(Generate(app + "|" + empty + ";;" + dll));
+
+    const auto entries = ReadJarData(DataFile());
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(entries[0].name, "\\app.jar");
+    EXPECT_EQ(entries[0].content, "application bytes");
+    EXPECT_EQ(entries[0].time, platform::GetFileAttributes(app)->lastWriteTime);
+    EXPECT_GT(entries[0].time, 116444736000000000ull);  // after 1970 in FILETIME units
+    EXPECT_EQ(entries[1].name, "\\empty.zip");
+    EXPECT_EQ(entries[1].content, "");
+    EXPECT_EQ(entries[2].name, "\\lib.dll");  // named directly: any extension
+    EXPECT_EQ(entries[2].content, std::string(10000, '\x7f'));
+    EXPECT_EQ(console_.lines,
+              (std::vector<std::string>{"Attaching " + app + " ...", "Attaching " + empty + " ...",
+                                        "Attaching " + dll + " ..."}));
+}
+
+TEST_F(JarData, WalksFoldersForJarAndZipFilesOnly) {
+    Make("libs/a.jar");
+    Make("libs/readme.txt");
+    Make("libs/sub/b.ZIP", "b");
+    Make("libs/x.jar/c.jar", "c");  // a folder named like a JAR is walked, never packed
+    ASSERT_TRUE(Generate(scratch_ / "libs"));
+
+    auto entries = ReadJarData(DataFile());
+    std::vector<std::string> names;
+    for (const Entry& entry : entries) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"\\a.jar", "\\b.ZIP", "\\c.jar"}));
+}
+
+TEST_F(JarData, WalksDepthFirstAndKeepsTheFolderAsWritten) {
+    Make("deep/one/two/z.jar");
+    const std::string folder = Folder("deep") + "/";
+    ASSERT_TRUE(Generate(folder));
+    EXPECT_EQ(console_.lines, std::vector<std::string>{"Attaching " + folder + "/one/two/z.jar ..."});
+    EXPECT_EQ(ReadJarData(DataFile()).at(0).name, "\\z.jar");
+}
+
+TEST_F(JarData, TakesBackslashesOfWindowsProjectsAsSeparators) {
+    Make("win/a.jar", "a");
+    const std::string piece = scratch_.Path().string() + "\\win\\a.jar";
+    ASSERT_TRUE(Generate(piece));
+    const auto entries = ReadJarData(DataFile());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "\\a.jar");
+    EXPECT_EQ(entries[0].content, "a");
+}
+
+// The runtime joins the name to its extraction folder, so even a bare name
+// gets its leading backslash.
+TEST_F(JarData, ARelativePathIsFoundFromTheCurrentDirectory) {
+    Make("rel.jar", "r");
+    test::ScopedCurrentDirectory inScratch(scratch_.Path());
+    ASSERT_TRUE(Generate("rel.jar"));
+    EXPECT_EQ(ReadJarData(DataFile()).at(0).name, "\\rel.jar");
+    EXPECT_EQ(console_.lines, std::vector<std::string>{"Attaching rel.jar ..."});
+}
+
+TEST_F(JarData, EmptyFoldersGiveNoDataFile) {
+    Folder("nothing/inside");
+    Make("nothing/notes.txt");
+    EXPECT_FALSE(Generate(scratch_ / "nothing"));
+    EXPECT_FALSE(fs::exists(DataFile()));
+}
+
+TEST_F(JarData, AMissingPieceIsAReadErrorNamingIt) {
+    const std::string missing = scratch_ / "missing.jar";
+    try {
+        Generate(Make("ok.jar") + ";" + missing);
+        FAIL() << "no exception";
+    } catch (const FileReadException& error) {
+        EXPECT_EQ(error.path, missing);
+    }
+    EXPECT_FALSE(fs::exists(DataFile()));
+}
+
+TEST_F(JarData, AnEmptyListIsAnInvalidClasspath) {
+    try {
+        Generate("");
+        FAIL() << "no exception";
+    } catch (const FileReadException& error) {
+        EXPECT_EQ(error.path, "Invalid CLASSPATH");
+    }
+}
+
+// A piece with "%" is taken without a check; opening or reading it fails
+// with the location and number users know from these errors.
+TEST_F(JarData, UnopenableAndUnreadableFilesGiveWindowsStyleErrors) {
+    struct Case {
+        std::string piece;
+        int line;
+        std::uint32_t code;
+    };
+    const Case cases[] = {
+        {scratch_ / "%APPDATA%.jar", 581, ENOENT},
+        {Folder("folder%"), 604, EISDIR},
+    };
+    for (const Case& c : cases) {
+        try {
+            Generate(c.piece);
+            ADD_FAILURE() << "no exception for " << c.piece;
+        } catch (const Win32Exception& error) {
+            EXPECT_STREQ(error.location, "Project::GenerateJars");
+            EXPECT_EQ(error.line, c.line);
+            EXPECT_EQ(error.errorCode, c.code);
+        }
+    }
+}
+
+TEST_F(JarData, RefusesFilesOfFourGibibytesOrMore) {
+    const std::string huge = Make("huge.jar", "");
+    fs::resize_file(huge, 4ull << 30);  // sparse: no disk space used
+    try {
+        Generate(huge);
+        FAIL() << "no exception";
+    } catch (const RuntimeException& error) {
+        EXPECT_NE(error.message.find(huge), std::string::npos) << error.message;
+        EXPECT_NE(error.message.find("4 GiB"), std::string::npos) << error.message;
+    }
+}
+
+TEST(AddJarFolder, ReportsAFolderThatCannotBeListed) {
+    std::vector<std::string> files{"kept.jar"};
+    EXPECT_FALSE(AddJarFolder(files, "/nonexistent/corvane/folder"));
+    EXPECT_EQ(files, std::vector<std::string>{"kept.jar"});
+}
+
+}  // namespace
+}  // namespace corvane

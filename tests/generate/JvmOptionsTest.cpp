@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include "core/project/Project.h"
+
+namespace corvane {
+namespace {
+
+struct Case {
+    const char* input;
+    const char* output;
+};
+
+class TranslateJvmOptions : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TranslateJvmOptions, RewritesOldOptions) {
+    const Project project;
+    EXPECT_EQ(project.TranslateJvmOptions(GetParam().input), GetParam().output) << GetParam().input;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TranslateJvmOptions,
+    ::testing::Values(
+        Case{"", ""},
+        Case{"-ms64m -mx512m -verbosegc", "-Xms64m -Xmx512m -verbose:gc"},
+        Case{"-t -tm -debug -noclassgc", "-Xt -Xtm -Xdebug -Xnoclassgc"},
+        Case{"-Xfuture -verify -verifyremote -noverify", "-Xverify:all -Xverify:all -Xverify:remote -Xverify:none"},
+        Case{"-prof", "-Xrunhprof:cpu=old,file=java.prof"},
+        Case{"-prof:x.txt", "-Xrunhprof:cpu=old,file=:x.txt"},
+        Case{"-profile", "-Xrunhprof:cpu=old,file=ile"},
+        Case{"-ms -ss -mx", ""},
+        Case{"-ss512k -oss256k -oss", "-Xss512k -Xoss256k"},
+        Case{"-Xss1m -Xmx1g", "-Xss1m -Xmx1g"},
+        Case{"-VERBOSEGC", "-VERBOSEGC"},
+        Case{" \t -verbosegc \t ", "-verbose:gc"},
+        // A quoted token loses its quotes, so its space now separates two words.
+        Case{"\"-Dname=a b\" -t", "-Dname=a b -Xt"},
+        // A quote inside a plain token is an ordinary character.
+        Case{"-Dx=\"a b\"", "-Dx=\"a b\""},
+        Case{"-a \"\" -b", "-a  -b"},
+        Case{"\"say \"\"hi\"\"\"", "say \"hi\""},
+        Case{"\"a\"b", "a b"},
+        // Without a closing quote the token loses its last character.
+        Case{"-t \"-Dopen", "-Xt -Dope"},
+        Case{"-D\xC3\xA9=1 -t", "-D\xC3\xA9=1 -Xt"}));
+
+}  // namespace
+}  // namespace corvane
