@@ -150,8 +150,14 @@ WString DependencyList(const WString& setting) {
     return list;
 }
 
-void ReportSystemError(const ErrorReporter& reporter, const WString& argument) {
-    reporter.Report(MsgServiceFailed, argument, SystemErrorText(GetLastError()));
+// Reports a failed service operation; returns false for the caller to pass on.
+bool Refuse(const ErrorReporter& reporter, int message, const WString& name, const WString& details = WString()) {
+    reporter.Report(message, name, details);
+    return false;
+}
+
+bool ReportSystemError(const ErrorReporter& reporter, const WString& name) {
+    return Refuse(reporter, MsgServiceFailed, name, SystemErrorText(GetLastError()));
 }
 
 bool WaitUntilStopped(SC_HANDLE handle) {
@@ -178,14 +184,14 @@ bool InstallService(const Settings& settings, const ErrorReporter& reporter, Lau
                     const Vector<WString>& arguments) {
     const ServiceApi* api = ServiceApi::Get();
     const WString& name = settings.Text(ServiceName);
-    if (!api) return reporter.Report(MsgServiceFailed, name), false;
+    if (!api) return Refuse(reporter, MsgServiceFailed, name);
     WString exePath = ModulePath();
     WString commandLine = WString(L"\"") + exePath + L"\" " + settings.Text(ServiceModeSwitch);
     if (settings.Flag(SvcAllowCustomize)) {
         for (int i = 1; i < arguments.Count(); ++i) commandLine += WString(L" ") + QuoteCommandLineArgument(arguments[i]);
     }
     ServiceHandle manager(api->openManager(nullptr, nullptr, SC_MANAGER_CREATE_SERVICE));
-    if (!manager) return ReportSystemError(reporter, name), false;
+    if (!manager) return ReportSystemError(reporter, name);
     DWORD type = SERVICE_WIN32_OWN_PROCESS;
     if (settings.Flag(ServiceInteractWithDesktop)) type |= SERVICE_INTERACTIVE_PROCESS;
     DWORD start = settings.Flag(ServiceManual) ? SERVICE_DEMAND_START : SERVICE_AUTO_START;
@@ -194,8 +200,8 @@ bool InstallService(const Settings& settings, const ErrorReporter& reporter, Lau
                                              SERVICE_ERROR_NORMAL, commandLine.CStr(), nullptr, nullptr,
                                              dependencies.CStr(), nullptr, nullptr));
     if (!created) {
-        if (GetLastError() == ERROR_SERVICE_EXISTS) return reporter.Report(MsgServiceAlreadyInstalled, name), false;
-        return ReportSystemError(reporter, name), false;
+        if (GetLastError() == ERROR_SERVICE_EXISTS) return Refuse(reporter, MsgServiceAlreadyInstalled, name);
+        return ReportSystemError(reporter, name);
     }
     const WString& description = settings.Text(ServiceDesc);
     if (!description.Empty()) {
@@ -210,14 +216,14 @@ bool InstallService(const Settings& settings, const ErrorReporter& reporter, Lau
 bool UninstallService(const Settings& settings, const ErrorReporter& reporter, LauncherKind kind) {
     const ServiceApi* api = ServiceApi::Get();
     const WString& name = settings.Text(ServiceName);
-    if (!api) return reporter.Report(MsgServiceFailed, name), false;
+    if (!api) return Refuse(reporter, MsgServiceFailed, name);
     ServiceHandle manager(api->openManager(nullptr, nullptr, SC_MANAGER_CONNECT));
-    if (!manager) return ReportSystemError(reporter, name), false;
+    if (!manager) return ReportSystemError(reporter, name);
     ServiceHandle installed(api->openService(manager.Get(), name.CStr(), DELETE | SERVICE_STOP | SERVICE_QUERY_STATUS));
-    if (!installed) return ReportSystemError(reporter, name), false;
+    if (!installed) return ReportSystemError(reporter, name);
     SERVICE_STATUS status{};
     if (api->controlService(installed.Get(), SERVICE_CONTROL_STOP, &status)) WaitUntilStopped(installed.Get());
-    if (!api->deleteService(installed.Get())) return ReportSystemError(reporter, name), false;
+    if (!api->deleteService(installed.Get())) return ReportSystemError(reporter, name);
     UnregisterEventMessageFile(name);
     reporter.Inform(MsgServiceUninstalled, name, kind == LauncherKind::Graphical);
     return true;
