@@ -1,5 +1,8 @@
 // Messages in the user's language, and the no-Java message.
 
+#include <map>
+#include <sstream>
+
 #include "tests/runtime/support/WineTest.h"
 
 namespace corvane::test {
@@ -75,6 +78,25 @@ TEST_F(MessagesTest, JvmErrMsgZeroStaysSilentButFails) {
     LauncherRun run = Run(Build(spec));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "");
+}
+
+// The error dialog itself, read by a watcher on the suite's virtual display.
+TEST_F(MessagesTest, ErrorDialogShowsTextAndDetails) {
+    if (DisplayOfTheSuite().empty()) GTEST_SKIP() << "no virtual display (Xvfb)";
+    std::string jvm = InstallTestJvm("jre");
+    LauncherSpec spec = PrivateJvmSpec(jvm);
+    spec.console = false;
+    spec.SetMainClass("test.Missing");
+    std::string exe = Build(spec);
+    LauncherRun run = Run(CORVANE_TEST_JVM_DIR "/dialogwatcher.exe", {WindowsPath(exe)}, {{"CORVANE_NO_DIALOGS", ""}});
+    std::map<std::string, std::string> seen;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+        if (auto equals = line.find('='); equals != std::string::npos) seen[line.substr(0, equals)] = line.substr(equals + 1);
+    EXPECT_EQ(seen["caption"], "Error");
+    EXPECT_EQ(seen["text"], "Error locating class: test.Missing");
+    EXPECT_EQ(seen["details"], "java.lang.NoClassDefFoundError: test/Missing");
+    EXPECT_EQ(seen["exit"], "1");
 }
 
 }  // namespace

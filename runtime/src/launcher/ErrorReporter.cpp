@@ -5,6 +5,7 @@
 #include "base/Path.h"
 #include "base/SystemLibrary.h"
 #include "base/Text.h"
+#include "launcher/OutputCapture.h"
 #include "runtime/common/LauncherContract.h"
 
 namespace corvane::runtime {
@@ -91,7 +92,7 @@ void ShowDialog(const WString& text, const WString& details) {
 bool DialogsSuppressed() { return !EnvironmentVariable(L"CORVANE_NO_DIALOGS").Empty(); }
 
 void WriteToStream(DWORD stream, const WString& text) {
-    HANDLE error = GetStdHandle(stream);
+    HANDLE error = UncapturedStream(stream);
     if (!error || error == INVALID_HANDLE_VALUE) return;
     DWORD mode = 0;
     DWORD written = 0;

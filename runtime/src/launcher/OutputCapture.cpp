@@ -10,9 +10,17 @@ namespace corvane::runtime {
 namespace {
 
 constexpr int KeptBytes = 16 * 1024;
-constexpr int DrainWaitMilliseconds = 500;
+constexpr DWORD ReaderEndMilliseconds = 1000;
+
+HANDLE originalOutput = nullptr;
+HANDLE originalError = nullptr;
 
 }  // namespace
+
+HANDLE UncapturedStream(DWORD stream) {
+    HANDLE original = stream == STD_ERROR_HANDLE ? originalError : stream == STD_OUTPUT_HANDLE ? originalOutput : nullptr;
+    return original ? original : GetStdHandle(stream);
+}
 
 OutputCapture::~OutputCapture() {
     if (started_) DeleteCriticalSection(&lock_);
@@ -29,8 +37,10 @@ bool OutputCapture::Start(DWORD stream, const WString& eventSource, bool isError
     started_ = true;
     eventSource_ = eventSource;
     isError_ = isErrorStream;
-    // The write end stays open for the life of the process: it is the stream.
+    writeEnd_.Reset(writeEnd);
+    stream_ = stream;
     original_ = GetStdHandle(stream);
+    (stream == STD_ERROR_HANDLE ? originalError : originalOutput) = original_;
     SetStdHandle(stream, writeEnd);
     thread_.Reset(CreateThread(nullptr, 0, ReadLoop, this, 0, nullptr));
     return thread_.Valid();
@@ -75,14 +85,12 @@ void OutputCapture::LogLines(bool flushAll) {
 }
 
 void OutputCapture::Show(const WString& title) {
-    if (!started_) return;
-    // Let the reader take in what was written before the end.
-    for (int waited = 0; waited < DrainWaitMilliseconds; waited += 10) {
-        DWORD available = 0;
-        if (!PeekNamedPipe(readEnd_.Get(), nullptr, 0, nullptr, &available, nullptr) || available == 0) break;
-        Sleep(10);
-    }
-    Sleep(10);
+    if (!started_ || !writeEnd_) return;
+    // Closing the write end lets the reader take in everything written and
+    // end (unless a child process inherited the stream and still holds it).
+    SetStdHandle(stream_, original_);
+    writeEnd_.Reset();
+    WaitForSingleObject(thread_.Get(), ReaderEndMilliseconds);
     EnterCriticalSection(&lock_);
     AString text;
     if (eventSource_.Empty())

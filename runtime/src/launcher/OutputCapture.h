@@ -20,7 +20,8 @@ public:
 
     // `eventSource` empty: keep the text for Show.
     bool Start(DWORD stream, const WString& eventSource, bool isErrorStream);
-    // Shows what was kept in a message box titled `title`, once.
+    // Ends the capture (the stream gets its old handle back) and shows what
+    // was kept in a message box titled `title`, once.
     void Show(const WString& title);
 
 private:
@@ -28,8 +29,10 @@ private:
     void Take(const char* bytes, int length);
     void LogLines(bool flushAll);
 
+    DWORD stream_ = 0;
     HANDLE original_ = nullptr;
     KernelHandle readEnd_;
+    KernelHandle writeEnd_;
     KernelHandle thread_;
     CRITICAL_SECTION lock_;
     bool started_ = false;
@@ -37,5 +40,9 @@ private:
     WString eventSource_;
     AString text_;
 };
+
+// The handle a standard stream had before a capture took it over, else its
+// current one: the launcher's own messages bypass the capture.
+HANDLE UncapturedStream(DWORD stream);
 
 }  // namespace corvane::runtime
