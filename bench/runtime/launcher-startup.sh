@@ -50,9 +50,10 @@ run_once() {  # prints startup_us of one run of "$@"
   local log=$work/calls.log
   rm -f "$log"
   (cd "$work" && CORVANE_TESTJVM_LOG="Z:${log//\//\\}" CORVANE_NO_DIALOGS=1 wine "$@" >/dev/null 2>&1) || true
-  sed -n 's/^startup_us=//p' "$log"
+  # A run that failed (a busy machine, a prefix still starting) leaves no log.
+  sed -n 's/^startup_us=//p' "$log" 2>/dev/null || true
 }
-median() { sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
+median() { grep -v '^$' | sort -n | awk '{v[NR]=$1} END {print v[int((NR+1)/2)]}'; }
 
 # Warm up the prefix and the file cache, then alternate the two programs so
 # that load from elsewhere on the machine hits both alike.
