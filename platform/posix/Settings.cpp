@@ -83,7 +83,7 @@ std::string SettingsStore::FilePath() {
     std::string overridden = Environment("CORVANE_SETTINGS_FILE");
     if (!overridden.empty()) return overridden;
     std::string configHome = Environment("XDG_CONFIG_HOME");
-    // The base directory specification says a relative value is to be ignored.
+    // XDG base directory rules: a relative value is to be ignored.
     if (configHome.empty() || configHome.front() != '/') configHome = HomeFolder() + "/.config";
     return configHome + "/Brenmoor/Corvane.ini";
 }

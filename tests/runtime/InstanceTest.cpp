@@ -24,9 +24,9 @@ protected:
 };
 
 TEST_F(InstanceTest, SecondInstanceIsRefused) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass("test.Sleep3000");
-    std::string exe = Build(spec);
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Sleep3000");
+    std::string exe = Build(setup);
     auto first = StartFirst(exe);
     LauncherRun second = Run(exe, {}, {}, {}, "second.log");
     EXPECT_EQ(second.exitCode, 1);
@@ -36,10 +36,10 @@ TEST_F(InstanceTest, SecondInstanceIsRefused) {
 }
 
 TEST_F(InstanceTest, SecondInstanceRunsWhenAllowed) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass("test.Sleep3000");
-    spec.settings[1029] = "1";
-    std::string exe = Build(spec);
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Sleep3000");
+    setup.settings[1029] = "1";
+    std::string exe = Build(setup);
     auto first = StartFirst(exe);
     LauncherRun second = Run(exe, {}, {}, {}, "second.log");
     EXPECT_EQ(second.exitCode, 0) << second.err;
@@ -48,11 +48,11 @@ TEST_F(InstanceTest, SecondInstanceRunsWhenAllowed) {
 }
 
 TEST_F(InstanceTest, SecondInstanceMakesTheFirstCallMainAgain) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass("test.Service");  // runs until main gets "stop"
-    spec.settings[1037] = "1";
-    spec.settings[1038] = "stop \"from second\"";
-    std::string exe = Build(spec);
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Service");  // runs until main gets "stop"
+    setup.settings[1037] = "1";
+    setup.settings[1038] = "stop \"from second\"";
+    std::string exe = Build(setup);
     auto first = StartFirst(exe);
     LauncherRun second = Run(exe, {"ignored"}, {}, {}, "second.log");
     EXPECT_EQ(second.exitCode, 0) << second.err;

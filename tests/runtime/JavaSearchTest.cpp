@@ -29,11 +29,11 @@ protected:
 
     LauncherRun Launch(const std::string& order, const std::string& minimum,
                        const std::map<std::string, std::string>& env = {}, const std::string& jvmDll = "") {
-        LauncherSpec spec;
-        spec.settings[1005] = order;
-        spec.settings[1001] = minimum;
-        spec.settings[1002] = jvmDll;
-        return Run(Build(spec, "search" + std::to_string(++launches_) + ".exe"), {}, env);
+        LauncherSetup setup;
+        setup.settings[1005] = order;
+        setup.settings[1001] = minimum;
+        setup.settings[1002] = jvmDll;
+        return Run(Build(setup, "search" + std::to_string(++launches_) + ".exe"), {}, env);
     }
     int launches_ = 0;
 };
@@ -163,15 +163,15 @@ TEST_F(JavaSearchTest, NoJavaStartsTheConfiguredProgram) {
     SetJavaRegistry("");
     // The program to start is another launcher; its test JVM leaves a mark.
     std::string jvm = Runtime("rt", "");
-    LauncherSpec helper = PrivateJvmSpec(jvm);
+    LauncherSetup helper = PrivateJvmSetup(jvm);
     helper.SetMainClass("test.Helper");
     Build(helper, "helper.exe");
-    LauncherSpec spec;
-    spec.settings[1005] = "5";
-    spec.settings[1001] = "1.6";
-    spec.settings[1039] = "0";
-    spec.settings[1041] = "helper.exe";
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup;
+    setup.settings[1005] = "5";
+    setup.settings[1001] = "1.6";
+    setup.settings[1039] = "0";
+    setup.settings[1041] = "helper.exe";
+    LauncherRun run = Run(Build(setup));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_EQ(run.err.find("Unable to locate"), std::string::npos) << "JvmErrMsg 0 shows nothing";
     bool started = false;

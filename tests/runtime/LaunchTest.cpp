@@ -18,12 +18,12 @@ protected:
 };
 
 TEST_F(LaunchTest, StartsMainWithOptionsFromSettingsAndIniFile) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.settings[1003] = "-Xmx256m  -Dapp.home=%CORVANE_TEST_HOME% -verbose:gc";
-    spec.settings[1014] = "app.ini";
-    spec.SetMainClass("com.example.shop.Main");
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1003] = "-Xmx256m  -Dapp.home=%CORVANE_TEST_HOME% -verbose:gc";
+    setup.settings[1014] = "app.ini";
+    setup.SetMainClass("com.example.shop.Main");
     WriteFile(Path("app.ini"), "# tuning\r\n-Xmx1g\r\n\r\n  -Dfrom.ini=yes  \r\n#-Dskipped=1\r\n");
-    LauncherRun run = Run(Build(spec), {}, {{"CORVANE_TEST_HOME", "C:\\shop"}});
+    LauncherRun run = Run(Build(setup), {}, {{"CORVANE_TEST_HOME", "C:\\shop"}});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> options = run.Values("option");
@@ -54,9 +54,9 @@ TEST_F(LaunchTest, ClassPathTakesFilesFoldersAndExpandsVariables) {
     WriteFile(Path("lib/sub/deeper/d.jar"), "d");
     WriteFile(Path("plugins/p.jar"), "p");
     WriteFile(Path("plugins/nested/skipped.jar"), "x");
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.settings[1004] = "main.jar;lib; %EXTRA_DIR%\\extra.jar;plugins\\*;;";
-    LauncherRun run = Run(Build(spec), {}, {{"EXTRA_DIR", "C:\\extras"}});
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1004] = "main.jar;lib; %EXTRA_DIR%\\extra.jar;plugins\\*;;";
+    LauncherRun run = Run(Build(setup), {}, {{"EXTRA_DIR", "C:\\extras"}});
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string dir = WindowsPath(caseDir_);
@@ -69,13 +69,13 @@ TEST_F(LaunchTest, ClassPathTakesFilesFoldersAndExpandsVariables) {
 TEST_F(LaunchTest, RelativePathsFollowTheWorkingDirectoryWhenAllPathsRelative) {
     WriteFile(Path("work/lib/w.jar"), "w");
     std::string jvm = InstallTestJvm("work/rt");
-    LauncherSpec spec;
-    spec.settings[1002] = "rt\\bin\\server\\jvm.dll";
-    spec.settings[1005] = "0";
-    spec.settings[1011] = "work";
-    spec.settings[1015] = "1";
-    spec.settings[1004] = "lib";
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup;
+    setup.settings[1002] = "rt\\bin\\server\\jvm.dll";
+    setup.settings[1005] = "0";
+    setup.settings[1011] = "work";
+    setup.settings[1015] = "1";
+    setup.settings[1004] = "lib";
+    LauncherRun run = Run(Build(setup));
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Value("jvm"), WindowsPath(jvm));
@@ -84,12 +84,12 @@ TEST_F(LaunchTest, RelativePathsFollowTheWorkingDirectoryWhenAllPathsRelative) {
 }
 
 TEST_F(LaunchTest, PrivateRuntimeIsRelativeToTheExeFolderByDefault) {
-    LauncherSpec spec;
-    spec.settings[1002] = "jre\\bin\\server\\jvm.dll";
-    spec.settings[1005] = "0";
+    LauncherSetup setup;
+    setup.settings[1002] = "jre\\bin\\server\\jvm.dll";
+    setup.settings[1005] = "0";
     std::string elsewhere = Path("elsewhere");
     std::filesystem::create_directories(elsewhere);
-    LauncherRun run = Run(Build(spec), {}, {}, elsewhere);
+    LauncherRun run = Run(Build(setup), {}, {}, elsewhere);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Value("jvm"), WindowsPath(jvm_));
     EXPECT_EQ(run.Value("cwd"), WindowsPath(caseDir_));
@@ -98,17 +98,17 @@ TEST_F(LaunchTest, PrivateRuntimeIsRelativeToTheExeFolderByDefault) {
 TEST_F(LaunchTest, WorkingDirectoryFollowsAppDirOrStaysCurrent) {
     std::filesystem::create_directories(Path("data"));
     std::filesystem::create_directories(Path("start"));
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.settings[1011] = "data";
-    EXPECT_EQ(Run(Build(spec, "appdir.exe"), {}, {}, Path("start")).Value("cwd"), WindowsPath(Path("data")));
-    spec.settings[1016] = "1";
-    EXPECT_EQ(Run(Build(spec, "stay.exe"), {}, {}, Path("start")).Value("cwd"), WindowsPath(Path("start")));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1011] = "data";
+    EXPECT_EQ(Run(Build(setup, "appdir.exe"), {}, {}, Path("start")).Value("cwd"), WindowsPath(Path("data")));
+    setup.settings[1016] = "1";
+    EXPECT_EQ(Run(Build(setup, "stay.exe"), {}, {}, Path("start")).Value("cwd"), WindowsPath(Path("start")));
 }
 
 TEST_F(LaunchTest, MissingAppDirIsReported) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.settings[1011] = "nowhere";
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1011] = "nowhere";
+    LauncherRun run = Run(Build(setup));
     EXPECT_NE(run.exitCode, 0);
     EXPECT_NE(run.err.find("Error accessing file/directory: " + WindowsPath(Path("nowhere"))), std::string::npos)
         << run.err;
@@ -127,10 +127,10 @@ class ArgumentTest : public LaunchTest, public ::testing::WithParamInterface<Arg
 
 TEST_P(ArgumentTest, ReachesMain) {
     const ArgumentCase& c = GetParam();
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.settings[1035] = c.staticOptions;
-    spec.settings[1013] = c.defaultOptions;
-    LauncherRun run = Run(Build(spec), c.commandLine);
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1035] = c.staticOptions;
+    setup.settings[1013] = c.defaultOptions;
+    LauncherRun run = Run(Build(setup), c.commandLine);
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Value("argc"), std::to_string(c.expected.size()));
     EXPECT_EQ(run.Values("arg"), c.expected);
@@ -150,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(LaunchTest, NonAnsiClassPathUsesShortNames) {
     WriteFile(Path("Ωmega/app.jar"), "jar");
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.settings[1004] = "Ωmega\\app.jar";
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1004] = "Ωmega\\app.jar";
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string classPath = run.Values("option").at(0);
     EXPECT_EQ(classPath.find("Ω"), std::string::npos) << classPath;
@@ -160,11 +160,11 @@ TEST_F(LaunchTest, NonAnsiClassPathUsesShortNames) {
 }
 
 TEST_F(LaunchTest, ProcessPriorityFollowsSetting) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.settings[1033] = "4";
-    EXPECT_EQ(Run(Build(spec, "below.exe")).Value("priority"), std::to_string(0x4000));  // BELOW_NORMAL
-    spec.settings[1033] = "1";
-    EXPECT_EQ(Run(Build(spec, "high.exe")).Value("priority"), std::to_string(0x80));  // HIGH
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1033] = "4";
+    EXPECT_EQ(Run(Build(setup, "below.exe")).Value("priority"), std::to_string(0x4000));  // BELOW_NORMAL
+    setup.settings[1033] = "1";
+    EXPECT_EQ(Run(Build(setup, "high.exe")).Value("priority"), std::to_string(0x80));  // HIGH
 }
 
 struct ExitCase {
@@ -175,9 +175,9 @@ struct ExitCase {
 class ExitCodeTest : public LaunchTest, public ::testing::WithParamInterface<ExitCase> {};
 
 TEST_P(ExitCodeTest, IsTheApplicationsOwn) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass(GetParam().mainClass);
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass(GetParam().mainClass);
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
 }
 
@@ -187,9 +187,9 @@ INSTANTIATE_TEST_SUITE_P(Exits, ExitCodeTest,
                                            ExitCase{"test.ThreadExit7", 7}));
 
 TEST_F(LaunchTest, WaitsForNonDaemonThreadsBeforeExit) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass("test.ThreadEnd");
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.ThreadEnd");
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 0);
     std::vector<std::string> order;
     for (const auto& [key, value] : run.log)
@@ -198,9 +198,9 @@ TEST_F(LaunchTest, WaitsForNonDaemonThreadsBeforeExit) {
 }
 
 TEST_F(LaunchTest, ExceptionInMainIsDescribedAndReported) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass("test.Throw");
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Throw");
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.Value("describe"), "java.lang.IllegalStateException: boom");
     EXPECT_NE(run.err.find("Error invoking method: test.Throw.main(String[])"), std::string::npos) << run.err;
@@ -209,9 +209,9 @@ TEST_F(LaunchTest, ExceptionInMainIsDescribedAndReported) {
 }
 
 TEST_F(LaunchTest, MissingMainClassIsReported) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass("test.Missing");
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Missing");
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Error locating class: test.Missing"), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("NoClassDefFoundError"), std::string::npos) << run.err;
@@ -219,63 +219,63 @@ TEST_F(LaunchTest, MissingMainClassIsReported) {
 }
 
 TEST_F(LaunchTest, FailedVmCreationIsReported) {
-    LauncherRun run = Run(Build(PrivateJvmSpec(jvm_)), {}, {{"CORVANE_TESTJVM_FAIL", "1"}});
+    LauncherRun run = Run(Build(PrivateJvmSetup(jvm_)), {}, {{"CORVANE_TESTJVM_FAIL", "1"}});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("Unable to create JVM instance using " + WindowsPath(jvm_)), std::string::npos) << run.err;
 }
 
 TEST_F(LaunchTest, GraphicalLauncherRunsTheSame) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.console = false;
-    spec.SetMainClass("test.Exit3");
-    LauncherRun run = Run(Build(spec), {"gui arg"});
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.console = false;
+    setup.SetMainClass("test.Exit3");
+    LauncherRun run = Run(Build(setup), {"gui arg"});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.Values("arg"), std::vector<std::string>{"gui arg"});
 }
 
 TEST_F(LaunchTest, RedirectsStandardStreamsToFiles) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.SetMainClass("test.Missing");
-    spec.settings[1026] = "1";
-    spec.settings[1028] = "logs.txt";
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Missing");
+    setup.settings[1026] = "1";
+    setup.settings[1028] = "logs.txt";
     WriteFile(Path("logs.txt"), "old\n");
-    LauncherRun run = Run(Build(spec, "overwrite.exe"));
+    LauncherRun run = Run(Build(setup, "overwrite.exe"));
     EXPECT_NE(ReadFile(Path("logs.txt")).find("Error locating class: test.Missing"), std::string::npos);
     EXPECT_EQ(ReadFile(Path("logs.txt")).find("old"), std::string::npos);
-    spec.settings[1043] = "1";
-    Run(Build(spec, "append.exe"));
+    setup.settings[1043] = "1";
+    Run(Build(setup, "append.exe"));
     std::string log = ReadFile(Path("logs.txt"));
     EXPECT_NE(log.find("Error locating class"), log.rfind("Error locating class")) << log;
 }
 
 TEST_F(LaunchTest, GraphicalLauncherCollectsOutputToShowAtTheEnd) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.console = false;
-    spec.SetMainClass("test.Print");
-    spec.settings[1025] = "0";
-    spec.settings[1026] = "0";
-    LauncherRun direct = Run(Build(spec, "direct.exe"));
-    spec.settings[1025] = "2";
-    spec.settings[1026] = "2";
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.console = false;
+    setup.SetMainClass("test.Print");
+    setup.settings[1025] = "0";
+    setup.settings[1026] = "0";
+    LauncherRun direct = Run(Build(setup, "direct.exe"));
+    setup.settings[1025] = "2";
+    setup.settings[1026] = "2";
     // Dialogs are suppressed in tests, so the collected text goes back to the
     // launcher's own streams at the end instead of a message box.
-    LauncherRun collected = Run(Build(spec, "collected.exe"));
+    LauncherRun collected = Run(Build(setup, "collected.exe"));
     EXPECT_EQ(collected.exitCode, 0) << collected.err;
     EXPECT_NE(collected.Value("stdout_handle"), direct.Value("stdout_handle"));
     EXPECT_EQ(collected.out, "out line\n");
     EXPECT_EQ(collected.err, "err line\n");
     // A console launcher leaves its console alone.
-    spec.console = true;
-    LauncherRun console = Run(Build(spec, "console.exe"));
+    setup.console = true;
+    LauncherRun console = Run(Build(setup, "console.exe"));
     EXPECT_EQ(console.Value("stdout_handle"), direct.Value("stdout_handle"));
     EXPECT_EQ(console.out, "out line\n");
 }
 
 TEST_F(LaunchTest, OutputOfSystemExitIsStillCollected) {
-    LauncherSpec spec = PrivateJvmSpec(jvm_);
-    spec.console = false;
-    spec.SetMainClass("test.PrintExit3");
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.console = false;
+    setup.SetMainClass("test.PrintExit3");
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_EQ(run.out, "out line\n");
 }

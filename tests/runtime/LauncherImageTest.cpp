@@ -41,14 +41,14 @@ class LauncherImageTest : public WineTest, public ::testing::WithParamInterface<
 
 TEST_P(LauncherImageTest, HasTheRightHeadersImportsAndResources) {
     const ImageCase& c = GetParam();
-    LauncherSpec spec;
-    spec.target64 = c.target64;
-    spec.console = c.console;
-    spec.settings[1001] = "1.8";
-    spec.settings[1004] = "lib\\a.jar;b.jar";
-    spec.settings[1011] = "Größe";
-    spec.embedded = {{"\\app.jar", 1, "content"}};
-    std::string exe = Build(spec);
+    LauncherSetup setup;
+    setup.target64 = c.target64;
+    setup.console = c.console;
+    setup.settings[1001] = "1.8";
+    setup.settings[1004] = "lib\\a.jar;b.jar";
+    setup.settings[1011] = "Größe";
+    setup.embedded = {{"\\app.jar", 1, "content"}};
+    std::string exe = Build(setup);
 
     PeFacts facts = ReadPeFacts(exe);
     EXPECT_EQ(facts.machine, c.target64 ? 0x8664u : 0x14Cu);

@@ -13,12 +13,12 @@ protected:
     // A launcher that finds no Java, with English and German messages
     // (German first in LANGID order: 0x0407 < 0x0409).
     std::string NoJavaLauncher(std::vector<MessageLanguage> languages) {
-        LauncherSpec spec;
-        spec.settings[1005] = "0";
-        spec.settings[1002] = "missing\\jvm.dll";
-        spec.settings[1001] = "1.8.0_201";
-        spec.messages = std::move(languages);
-        return Build(spec, "app" + std::to_string(++built_) + ".exe");
+        LauncherSetup setup;
+        setup.settings[1005] = "0";
+        setup.settings[1002] = "missing\\jvm.dll";
+        setup.settings[1001] = "1.8.0_201";
+        setup.messages = std::move(languages);
+        return Build(setup, "app" + std::to_string(++built_) + ".exe");
     }
     static MessageLanguage German() {
         std::vector<std::string> texts = EnglishMessages();
@@ -72,10 +72,10 @@ TEST_F(MessagesTest, MissingTablesFallBackToBuiltInEnglish) {
 }
 
 TEST_F(MessagesTest, JvmErrMsgZeroStaysSilentButFails) {
-    LauncherSpec spec;
-    spec.settings[1005] = "0";
-    spec.settings[1039] = "0";
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup;
+    setup.settings[1005] = "0";
+    setup.settings[1039] = "0";
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "");
 }
@@ -84,10 +84,10 @@ TEST_F(MessagesTest, JvmErrMsgZeroStaysSilentButFails) {
 TEST_F(MessagesTest, ErrorDialogShowsTextAndDetails) {
     if (DisplayOfTheSuite().empty()) GTEST_SKIP() << "no virtual display (Xvfb)";
     std::string jvm = InstallTestJvm("jre");
-    LauncherSpec spec = PrivateJvmSpec(jvm);
-    spec.console = false;
-    spec.SetMainClass("test.Missing");
-    std::string exe = Build(spec);
+    LauncherSetup setup = PrivateJvmSetup(jvm);
+    setup.console = false;
+    setup.SetMainClass("test.Missing");
+    std::string exe = Build(setup);
     LauncherRun run = Run(CORVANE_TEST_JVM_DIR "/dialogwatcher.exe", {WindowsPath(exe)}, {{"CORVANE_NO_DIALOGS", ""}});
     std::map<std::string, std::string> seen;
     std::istringstream lines(run.out);

@@ -18,16 +18,16 @@ protected:
     }
     void TearDown() override { Wine({"net", "stop", name_}), Wine({"sc", "delete", name_}); }
 
-    LauncherSpec Spec() {
-        LauncherSpec spec;
-        spec.settings[1002] = "jre\\bin\\server\\jvm.dll";
-        spec.settings[1005] = "0";
-        spec.settings[1017] = name_;
-        spec.settings[1018] = "Corvane test service";
-        spec.settings[1019] = "start1 \"start 2\"";
-        spec.settings[1020] = "stop";
-        spec.SetMainClass("test.Service");
-        return spec;
+    LauncherSetup Setup() {
+        LauncherSetup setup;
+        setup.settings[1002] = "jre\\bin\\server\\jvm.dll";
+        setup.settings[1005] = "0";
+        setup.settings[1017] = name_;
+        setup.settings[1018] = "Corvane test service";
+        setup.settings[1019] = "start1 \"start 2\"";
+        setup.settings[1020] = "stop";
+        setup.SetMainClass("test.Service");
+        return setup;
     }
     ProcessResult Wine(std::vector<std::string> args) {
         args.insert(args.begin(), "wine");
@@ -38,9 +38,9 @@ protected:
 };
 
 TEST_F(ServiceTest, InstallsStartsStopsAndUninstalls) {
-    LauncherSpec spec = Spec();
-    spec.settings[1036] = "1";  // arguments after -install customise the service
-    std::string exe = Build(spec);
+    LauncherSetup setup = Setup();
+    setup.settings[1036] = "1";  // arguments after -install customise the service
+    std::string exe = Build(setup);
     LauncherRun installed = Run(exe, {"-install", "custom arg"});
     EXPECT_EQ(installed.exitCode, 0) << installed.err;
     EXPECT_EQ(installed.out, "Service installed: " + name_ + "\r\n");
@@ -71,9 +71,9 @@ TEST_F(ServiceTest, InstallsStartsStopsAndUninstalls) {
 }
 
 TEST_F(ServiceTest, StopExitEndsTheServiceThroughSystemExit) {
-    LauncherSpec spec = Spec();
-    spec.settings[1021] = "1";
-    std::string exe = Build(spec);
+    LauncherSetup setup = Setup();
+    setup.settings[1021] = "1";
+    std::string exe = Build(setup);
     ASSERT_EQ(Run(exe, {"-install"}).exitCode, 0);
     EXPECT_EQ(Wine({"net", "start", name_}).exitCode, 0);
     ASSERT_TRUE(WaitForLog("main=test/Service"));
@@ -84,22 +84,22 @@ TEST_F(ServiceTest, StopExitEndsTheServiceThroughSystemExit) {
 }
 
 TEST_F(ServiceTest, ServiceOnlyLauncherRefusesAnInteractiveStart) {
-    LauncherSpec spec = Spec();
-    spec.settings[1034] = "1";
-    LauncherRun run = Run(Build(spec));
+    LauncherSetup setup = Setup();
+    setup.settings[1034] = "1";
+    LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("This program can only be run as a service."), std::string::npos) << run.err;
     EXPECT_FALSE(run.Has("main"));
 }
 
 TEST_F(ServiceTest, ServiceModeSwitchOutsideTheServiceManagerIsRefused) {
-    LauncherRun run = Run(Build(Spec()), {"-startlauncherinservicemode"});
+    LauncherRun run = Run(Build(Setup()), {"-startlauncherinservicemode"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.Has("main"));
 }
 
 TEST_F(ServiceTest, UninstallingAMissingServiceFails) {
-    LauncherRun run = Run(Build(Spec()), {"-uninstall"});
+    LauncherRun run = Run(Build(Setup()), {"-uninstall"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("The " + name_ + " service failed to start."), std::string::npos) << run.err;
 }

@@ -32,45 +32,45 @@ protected:
         jvm_ = InstallTestJvm("jre");
         WriteFile(Path("splash.bmp"), BitmapFile(120, 60));
     }
-    LauncherSpec Spec(const std::string& mainClass, bool watch, int timeout) {
-        LauncherSpec spec = PrivateJvmSpec(jvm_);
-        spec.console = false;
-        spec.SetMainClass(mainClass);
-        spec.splashBitmap = Path("splash.bmp");
-        spec.settings[1030] = "Loading the shop...";
-        spec.settings[1031] = watch ? "1" : "0";
-        spec.settings[1032] = std::to_string(timeout);
-        return spec;
+    LauncherSetup Setup(const std::string& mainClass, bool watch, int timeout) {
+        LauncherSetup setup = PrivateJvmSetup(jvm_);
+        setup.console = false;
+        setup.SetMainClass(mainClass);
+        setup.splashBitmap = Path("splash.bmp");
+        setup.settings[1030] = "Loading the shop...";
+        setup.settings[1031] = watch ? "1" : "0";
+        setup.settings[1032] = std::to_string(timeout);
+        return setup;
     }
     LauncherRun RunWithWindows(const std::string& exe) { return Run(exe, {}, {{"CORVANE_TESTJVM_WINDOWS", "1"}}); }
     std::string jvm_;
 };
 
 TEST_F(SplashTest, ShowsUntilTheApplicationShowsAWindow) {
-    LauncherRun run = RunWithWindows(Build(Spec("test.Window", true, 0)));
+    LauncherRun run = RunWithWindows(Build(Setup("test.Window", true, 0)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Values("window@create"), std::vector<std::string>{"Loading the shop..."});
     EXPECT_EQ(run.Values("window@end"), std::vector<std::string>{"Application window"});
 }
 
 TEST_F(SplashTest, ClosesAfterItsTimeout) {
-    LauncherRun run = RunWithWindows(Build(Spec("test.Sleep2500", false, 1)));
+    LauncherRun run = RunWithWindows(Build(Setup("test.Sleep2500", false, 1)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Values("window@create"), std::vector<std::string>{"Loading the shop..."});
     EXPECT_TRUE(run.Values("window@destroy").empty());
 }
 
 TEST_F(SplashTest, UnwatchedSplashStaysWhileTheApplicationRuns) {
-    LauncherRun run = RunWithWindows(Build(Spec("test.Window", false, 0)));
+    LauncherRun run = RunWithWindows(Build(Setup("test.Window", false, 0)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> atEnd = run.Values("window@end");
     EXPECT_NE(std::find(atEnd.begin(), atEnd.end(), "Loading the shop..."), atEnd.end());
 }
 
 TEST_F(SplashTest, NoBitmapNoSplash) {
-    LauncherSpec spec = Spec("test.Main", true, 5);
-    spec.splashBitmap.clear();
-    LauncherRun run = RunWithWindows(Build(spec));
+    LauncherSetup setup = Setup("test.Main", true, 5);
+    setup.splashBitmap.clear();
+    LauncherRun run = RunWithWindows(Build(setup));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(run.Has("window@create"));
 }

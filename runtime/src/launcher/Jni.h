@@ -1,7 +1,7 @@
 #pragma once
 
-// The few JNI declarations the launcher needs, written from the JNI
-// specification. Functions are reached through their table index.
+// The few JNI declarations the launcher needs, written from the published
+// JNI interface. Functions are reached through their table index.
 
 #include <stddef.h>
 

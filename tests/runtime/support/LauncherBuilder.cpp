@@ -69,7 +69,7 @@ void WriteLe(std::string& out, std::uint64_t value, int bytes) {
 
 }  // namespace
 
-LauncherSpec::LauncherSpec() {
+LauncherSetup::LauncherSetup() {
     using namespace contract;
     const std::map<int, std::string> defaults = {
         {JvmMinVer, "1.2.0"},      {JvmSearchOrder, "012345"}, {DeleteJars, "0"},
@@ -89,7 +89,7 @@ LauncherSpec::LauncherSpec() {
     messages.push_back({1033, EnglishMessages()});
 }
 
-void LauncherSpec::SetMainClass(const std::string& className) {
+void LauncherSetup::SetMainClass(const std::string& className) {
     settings[contract::AppClass] = EncodeClassName(className);
 }
 
@@ -141,16 +141,16 @@ std::string PackJarData(const std::vector<EmbeddedFile>& files) {
     return data;
 }
 
-std::string BuildLauncher(const LauncherSpec& spec, const std::string& workFolder, const std::string& exePath) {
-    const Toolchain& tools = spec.target64 ? Toolchain::W64() : Toolchain::W32();
+std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFolder, const std::string& exePath) {
+    const Toolchain& tools = setup.target64 ? Toolchain::W64() : Toolchain::W32();
     std::string script = workFolder + "/launcher.rc";
     std::string object = workFolder + "/launcher.res.o";
     std::ofstream rc(script, std::ios::binary);
     rc << "LANGUAGE 0,0\r\n";
-    if (!spec.splashBitmap.empty()) rc << "1 BITMAP DISCARDABLE " << QuotedPath(spec.splashBitmap) << "\r\n";
-    if (!spec.embedded.empty()) {
+    if (!setup.splashBitmap.empty()) rc << "1 BITMAP DISCARDABLE " << QuotedPath(setup.splashBitmap) << "\r\n";
+    if (!setup.embedded.empty()) {
         std::string jarData = workFolder + "/jardata";
-        std::ofstream(jarData, std::ios::binary) << PackJarData(spec.embedded);
+        std::ofstream(jarData, std::ios::binary) << PackJarData(setup.embedded);
         rc << "1 RCDATA " << QuotedPath(jarData) << "\r\n";
     }
     rc << "1 DIALOG DISCARDABLE 0,0,304,166\r\nSTYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L\r\n"
@@ -159,9 +159,9 @@ std::string BuildLauncher(const LauncherSpec& spec, const std::string& workFolde
           "0x00008000L\r\nLTEXT \"Details:\",-1,7,43,24,8\r\nEDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | "
           "0x00100000L | 0x00200000L\r\nEND\r\n";
     rc << "STRINGTABLE DISCARDABLE\r\nBEGIN\r\n";
-    for (const auto& [id, text] : spec.settings) rc << id << " " << SettingText(text) << "\r\n";
+    for (const auto& [id, text] : setup.settings) rc << id << " " << SettingText(text) << "\r\n";
     rc << "END\r\n";
-    for (const MessageLanguage& language : spec.messages) {
+    for (const MessageLanguage& language : setup.messages) {
         int lang = language.lcid & 0xFFFF;
         rc << "LANGUAGE " << (lang & 0x3FF) << "," << (lang >> 10) << "\r\nSTRINGTABLE DISCARDABLE\r\nBEGIN\r\n";
         for (size_t n = 0; n < language.texts.size(); ++n)
@@ -173,8 +173,8 @@ std::string BuildLauncher(const LauncherSpec& spec, const std::string& workFolde
     ProcessResult compiled = RunProgram({tools.windres, script, object});
     if (compiled.exitCode != 0) return "windres: " + compiled.out + compiled.err;
     std::vector<std::string> link = {tools.ld, "-Bstatic", "-s", "--gc-sections"};
-    if (!spec.console) link.push_back("--subsystem"), link.push_back("windows");
-    std::vector<std::string> rest = {"-o", exePath, tools.runtimeDir + (spec.console ? "/c.o" : "/w.o"), object,
+    if (!setup.console) link.push_back("--subsystem"), link.push_back("windows");
+    std::vector<std::string> rest = {"-o", exePath, tools.runtimeDir + (setup.console ? "/c.o" : "/w.o"), object,
                                      tools.crt2, tools.crtBegin, tools.crtEnd, "-L" + tools.runtimeDir};
     link.insert(link.end(), rest.begin(), rest.end());
     for (const std::string& dir : tools.libraryDirs) link.push_back("-L" + dir);

@@ -21,7 +21,7 @@ struct MessageLanguage {
 
 // Describes a test launcher the way the generator lays one out: the settings
 // string table, message tables, DIALOG 1 and optional JAR data.
-struct LauncherSpec {
+struct LauncherSetup {
     bool console = true;
     bool target64 = true;
     std::map<int, std::string> settings;  // UTF-8 texts by id; defaults filled in
@@ -29,7 +29,7 @@ struct LauncherSpec {
     std::vector<EmbeddedFile> embedded;
     std::string splashBitmap;  // a .bmp file for BITMAP 1, or empty
 
-    LauncherSpec();
+    LauncherSetup();
     void SetMainClass(const std::string& className);
 };
 
@@ -43,6 +43,6 @@ std::string PackJarData(const std::vector<EmbeddedFile>& files);
 // Writes the resource script into `workFolder`, compiles and links it into
 // `exePath` with the cross toolchain and the built runtime. Returns the tool
 // output on failure, empty on success.
-std::string BuildLauncher(const LauncherSpec& spec, const std::string& workFolder, const std::string& exePath);
+std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFolder, const std::string& exePath);
 
 }  // namespace corvane::test

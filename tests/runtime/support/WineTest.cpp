@@ -48,18 +48,18 @@ std::string WineTest::InstallTestJvm(const std::string& home, const std::string&
     return (binDir / vm / "jvm.dll").string();
 }
 
-LauncherSpec WineTest::PrivateJvmSpec(const std::string& jvmDll) {
-    LauncherSpec spec;
-    spec.settings[1002] = WindowsPath(jvmDll);
-    spec.settings[1005] = "0";
-    return spec;
+LauncherSetup WineTest::PrivateJvmSetup(const std::string& jvmDll) {
+    LauncherSetup setup;
+    setup.settings[1002] = WindowsPath(jvmDll);
+    setup.settings[1005] = "0";
+    return setup;
 }
 
-std::string WineTest::Build(const LauncherSpec& spec, const std::string& name) {
+std::string WineTest::Build(const LauncherSetup& setup, const std::string& name) {
     std::string exe = Path(name);
     std::string work = Path("build-" + name);
     fs::create_directories(work);
-    std::string error = BuildLauncher(spec, work, exe);
+    std::string error = BuildLauncher(setup, work, exe);
     EXPECT_EQ(error, "");
     return exe;
 }

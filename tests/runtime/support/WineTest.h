@@ -39,10 +39,10 @@ protected:
     // dependency in <home>/<bin>; a `release` file when `version` is given.
     std::string InstallTestJvm(const std::string& home, const std::string& bin = "bin",
                                const std::string& vm = "server", const std::string& version = "");
-    // A spec whose search finds only the private runtime at `jvmDll`.
-    static LauncherSpec PrivateJvmSpec(const std::string& jvmDll);
+    // A setup whose search finds only the private runtime at `jvmDll`.
+    static LauncherSetup PrivateJvmSetup(const std::string& jvmDll);
     // Builds the launcher as <name> in the test folder.
-    std::string Build(const LauncherSpec& spec, const std::string& name = "app.exe");
+    std::string Build(const LauncherSetup& setup, const std::string& name = "app.exe");
     // Runs a launcher under Wine; the test JVM writes to `logName` in the
     // test folder.
     LauncherRun Run(const std::string& exe, const std::vector<std::string>& args = {},
