@@ -18,7 +18,7 @@ protected:
         WineTest::SetUp();
         jvm_ = InstallTestJvm("jre");
     }
-    LauncherSetup Setup(int place, bool deleteJars, const std::string& mainClass = "test.Main") {
+    LauncherSetup EmbeddingSetup(int place, bool deleteJars, const std::string& mainClass = "test.Main") {
         LauncherSetup setup = PrivateJvmSetup(jvm_);
         setup.SetMainClass(mainClass);
         setup.settings[1007] = std::to_string(place);
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(EmbeddedJarsTest, ExtractsBesideTheExeAndAddsThemAfterTheClassPath) {
-    LauncherRun run = Run(Build(Setup(0, false)));
+    LauncherRun run = Run(Build(EmbeddingSetup(0, false)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string dir = WindowsPath(caseDir_);
     EXPECT_EQ(run.Values("option").at(0), "-Djava.class.path=" + dir + "\\lib.jar;" + dir + "\\app.jar;" + dir +
@@ -45,7 +45,7 @@ TEST_F(EmbeddedJarsTest, ExtractsBesideTheExeAndAddsThemAfterTheClassPath) {
 
 TEST_F(EmbeddedJarsTest, ExtractsIntoTheClassNamedSubfolder) {
     std::string folder = EncodeClassName("test.Main");
-    LauncherRun run = Run(Build(Setup(1, false)));
+    LauncherRun run = Run(Build(EmbeddingSetup(1, false)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadFile(Path(folder + "/app.jar")), "app content");
     // Files keep the packed time.
@@ -58,7 +58,7 @@ TEST_F(EmbeddedJarsTest, ExtractsIntoTheClassNamedSubfolder) {
 }
 
 TEST_F(EmbeddedJarsTest, ExtractsIntoTheUsersTemporaryFolder) {
-    LauncherRun run = Run(Build(Setup(2, false)));
+    LauncherRun run = Run(Build(EmbeddingSetup(2, false)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string classPath = run.Values("option").at(0);
     std::string expectedTail = "\\" + EncodeClassName("test.Main") + "\\app.jar;";
@@ -68,7 +68,7 @@ TEST_F(EmbeddedJarsTest, ExtractsIntoTheUsersTemporaryFolder) {
 }
 
 TEST_F(EmbeddedJarsTest, ReusesAnUnchangedFileAndRewritesAChangedOne) {
-    std::string exe = Build(Setup(0, false));
+    std::string exe = Build(EmbeddingSetup(0, false));
     Run(exe);
     // Same size and time: left as it is, whatever it holds.
     auto time = fs::last_write_time(Path("app.jar"));
@@ -84,16 +84,16 @@ TEST_F(EmbeddedJarsTest, ReusesAnUnchangedFileAndRewritesAChangedOne) {
 
 TEST_F(EmbeddedJarsTest, DeletesExtractedFilesAtTheEnd) {
     std::string folder = Path(EncodeClassName("test.Main"));
-    LauncherRun run = Run(Build(Setup(1, true), "normal.exe"));
+    LauncherRun run = Run(Build(EmbeddingSetup(1, true), "normal.exe"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Values("cpreadable"), (std::vector<std::string>{"0", "1", "1", "1"}));
     EXPECT_FALSE(Exists(folder));
     // Also when the application ends through System.exit.
-    run = Run(Build(Setup(1, true, "test.Exit5"), "exit.exe"));
+    run = Run(Build(EmbeddingSetup(1, true, "test.Exit5"), "exit.exe"));
     EXPECT_EQ(run.exitCode, 5);
     EXPECT_FALSE(Exists(folder));
     // And kept without DeleteJars.
-    Run(Build(Setup(1, false), "keep.exe"));
+    Run(Build(EmbeddingSetup(1, false), "keep.exe"));
     EXPECT_TRUE(Exists(folder + "/app.jar"));
 }
 
@@ -101,7 +101,7 @@ class HostileNameTest : public EmbeddedJarsTest, public ::testing::WithParamInte
 
 TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
     fs::create_directories(Path("out"));
-    LauncherSetup setup = Setup(1, false);
+    LauncherSetup setup = EmbeddingSetup(1, false);
     setup.embedded = {{"\\good.jar", jan2020, "good"}, {GetParam(), jan2020, "evil"}};
     std::string exe = Build(setup, "out/app.exe");
     LauncherRun run = Run(exe);
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                                            "CON", "nul.jar"));
 
 TEST_F(EmbeddedJarsTest, DamagedDataIsReported) {
-    LauncherSetup setup = Setup(0, false);
+    LauncherSetup setup = EmbeddingSetup(0, false);
     setup.embedded = {{"\\a.jar", jan2020, "abc"}};
     std::string exe = Build(setup);
     // Claim more entries than there are: the data ends early.

@@ -18,7 +18,7 @@ protected:
     }
     void TearDown() override { Wine({"net", "stop", name_}), Wine({"sc", "delete", name_}); }
 
-    LauncherSetup Setup() {
+    LauncherSetup ServiceSetup() {
         LauncherSetup setup;
         setup.settings[1002] = "jre\\bin\\server\\jvm.dll";
         setup.settings[1005] = "0";
@@ -38,7 +38,7 @@ protected:
 };
 
 TEST_F(ServiceTest, InstallsStartsStopsAndUninstalls) {
-    LauncherSetup setup = Setup();
+    LauncherSetup setup = ServiceSetup();
     setup.settings[1036] = "1";  // arguments after -install customise the service
     std::string exe = Build(setup);
     LauncherRun installed = Run(exe, {"-install", "custom arg"});
@@ -71,7 +71,7 @@ TEST_F(ServiceTest, InstallsStartsStopsAndUninstalls) {
 }
 
 TEST_F(ServiceTest, StopExitEndsTheServiceThroughSystemExit) {
-    LauncherSetup setup = Setup();
+    LauncherSetup setup = ServiceSetup();
     setup.settings[1021] = "1";
     std::string exe = Build(setup);
     ASSERT_EQ(Run(exe, {"-install"}).exitCode, 0);
@@ -84,7 +84,7 @@ TEST_F(ServiceTest, StopExitEndsTheServiceThroughSystemExit) {
 }
 
 TEST_F(ServiceTest, ServiceOnlyLauncherRefusesAnInteractiveStart) {
-    LauncherSetup setup = Setup();
+    LauncherSetup setup = ServiceSetup();
     setup.settings[1034] = "1";
     LauncherRun run = Run(Build(setup));
     EXPECT_EQ(run.exitCode, 1);
@@ -93,13 +93,13 @@ TEST_F(ServiceTest, ServiceOnlyLauncherRefusesAnInteractiveStart) {
 }
 
 TEST_F(ServiceTest, ServiceModeSwitchOutsideTheServiceManagerIsRefused) {
-    LauncherRun run = Run(Build(Setup()), {"-startlauncherinservicemode"});
+    LauncherRun run = Run(Build(ServiceSetup()), {"-startlauncherinservicemode"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_FALSE(run.Has("main"));
 }
 
 TEST_F(ServiceTest, UninstallingAMissingServiceFails) {
-    LauncherRun run = Run(Build(Setup()), {"-uninstall"});
+    LauncherRun run = Run(Build(ServiceSetup()), {"-uninstall"});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find("The " + name_ + " service failed to start."), std::string::npos) << run.err;
 }

@@ -32,7 +32,7 @@ protected:
         jvm_ = InstallTestJvm("jre");
         WriteFile(Path("splash.bmp"), BitmapFile(120, 60));
     }
-    LauncherSetup Setup(const std::string& mainClass, bool watch, int timeout) {
+    LauncherSetup SplashSetup(const std::string& mainClass, bool watch, int timeout) {
         LauncherSetup setup = PrivateJvmSetup(jvm_);
         setup.console = false;
         setup.SetMainClass(mainClass);
@@ -47,28 +47,28 @@ protected:
 };
 
 TEST_F(SplashTest, ShowsUntilTheApplicationShowsAWindow) {
-    LauncherRun run = RunWithWindows(Build(Setup("test.Window", true, 0)));
+    LauncherRun run = RunWithWindows(Build(SplashSetup("test.Window", true, 0)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Values("window@create"), std::vector<std::string>{"Loading the shop..."});
     EXPECT_EQ(run.Values("window@end"), std::vector<std::string>{"Application window"});
 }
 
 TEST_F(SplashTest, ClosesAfterItsTimeout) {
-    LauncherRun run = RunWithWindows(Build(Setup("test.Sleep2500", false, 1)));
+    LauncherRun run = RunWithWindows(Build(SplashSetup("test.Sleep2500", false, 1)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Values("window@create"), std::vector<std::string>{"Loading the shop..."});
     EXPECT_TRUE(run.Values("window@destroy").empty());
 }
 
 TEST_F(SplashTest, UnwatchedSplashStaysWhileTheApplicationRuns) {
-    LauncherRun run = RunWithWindows(Build(Setup("test.Window", false, 0)));
+    LauncherRun run = RunWithWindows(Build(SplashSetup("test.Window", false, 0)));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::vector<std::string> atEnd = run.Values("window@end");
     EXPECT_NE(std::find(atEnd.begin(), atEnd.end(), "Loading the shop..."), atEnd.end());
 }
 
 TEST_F(SplashTest, NoBitmapNoSplash) {
-    LauncherSetup setup = Setup("test.Main", true, 5);
+    LauncherSetup setup = SplashSetup("test.Main", true, 5);
     setup.splashBitmap.clear();
     LauncherRun run = RunWithWindows(Build(setup));
     EXPECT_EQ(run.exitCode, 0) << run.err;
