@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/generate/Utf8Decoding.h"
+#include "platform/CodePage.h"
 #include "runtime/common/LauncherContract.h"
 
 namespace corvane {
@@ -55,7 +55,7 @@ void ScriptText::WriteSettingString(int id, std::string_view text) {
     else if (IsAscii(text))
         WriteLine(std::to_string(id) + " \"" + EscapeNarrow(text) + "\"");
     else
-        WriteLine(std::to_string(id) + " L\"" + EscapeWide(DecodeUtf8Lenient(text)) + "\"");
+        WriteLine(std::to_string(id) + " L\"" + EscapeWide(platform::AnsiToUtf16(text)) + "\"");
 }
 
 void ScriptText::WriteSettingNumber(int id, int value) {
