@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
 #include "core/generate/ListText.h"
 #include "core/generate/Paths.h"
@@ -11,7 +12,6 @@
 #include "core/project/Project.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane {
 
@@ -55,9 +55,9 @@ std::string ExistingFile(const std::string& path) {
 // Where the launcher will unpack the embedded JARs, for the note to the user.
 std::string ExtractionFolderText(const Project& project) {
     switch (project.ExtractJarsLocal) {
-    case 1:
+    case contract::JarExtraction::AppTempFolder:
         return "<APP FOLDER>\\" + EncodeClassName(project.AppClass);
-    case 2:
+    case contract::JarExtraction::SystemTempFolder:
         return "<TEMP FOLDER>\\" + EncodeClassName(project.AppClass);
     default:
         return "<APP FOLDER>";
@@ -102,16 +102,16 @@ private:
     void WriteManifest() {
         std::string manifest;
         switch (project_.ManifestFileType) {
-        case 1:
+        case ManifestKind::VisualStyle:
             manifest = ResourceFilePath("style.xml");
             break;
-        case 2:
+        case ManifestKind::AdminAccess:
             manifest = ResourceFilePath("admin.xml");
             break;
-        case 3:
+        case ManifestKind::VisualStyleAndAdmin:
             manifest = ResourceFilePath("combine.xml");
             break;
-        case 4:
+        case ManifestKind::CustomFile:
             if (console_ != nullptr) console_->Print("Processing custom manifest file ...");
             manifest = ExistingFile(project_.ResolvePath(project_.ManifestFile));
             break;

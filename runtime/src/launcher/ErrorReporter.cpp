@@ -5,8 +5,8 @@
 #include "base/Path.h"
 #include "base/SystemLibrary.h"
 #include "base/Text.h"
+#include "contract/LauncherContract.h"
 #include "launcher/OutputCapture.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane::runtime {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/String.h"
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
 #include "tests/runtime/support/Subprocess.h"
 #include "tests/runtime/support/Toolchain.h"
 
