@@ -19,20 +19,11 @@ namespace {
 
 namespace id = contract;
 
-// Eleven lines the runtime fills in: icon 1000, text 1001, details 1002.
-constexpr const char* ErrorDialogLines[] = {
-    "1 DIALOG DISCARDABLE 0,0,304,166",
-    "STYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L",
-    "CAPTION \"Error\"",
-    "FONT 8, \"MS Sans Serif\"",
-    "BEGIN",
-    "DEFPUSHBUTTON \"OK\",1,134,145,50,14",
-    "ICON \"\",1000,7,7,32,32",
-    "LTEXT \"\",1001,45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | 0x00008000L",
-    "LTEXT \"Details:\",-1,7,43,24,8",
-    "EDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | 0x00100000L | 0x00200000L",
-    "END",
-};
+// Windows' own ids, not the runtime's: Explorer shows the first icon group,
+// and the loader reads manifest 1 of type 24 (RT_MANIFEST).
+constexpr int AppIconId = 1;
+constexpr int ManifestId = 1;
+constexpr int ManifestType = 24;
 
 std::string Format(const char* format, int a, int b) {
     char line[64];
@@ -76,7 +67,7 @@ public:
         WriteSplashScreen();
         WriteEmbeddedJars();
         WriteServiceMessageTable();
-        for (const char* line : ErrorDialogLines) script_.WriteLine(line);
+        for (const std::string& line : ErrorDialogLines()) script_.WriteLine(line);
         WriteSettings();
         WriteVersion();
         WriteMessageSets();
@@ -84,8 +75,8 @@ public:
     }
 
 private:
-    void WriteResourceFile(const char* statement, const std::string& path) {
-        script_.WriteLine(std::string(statement) + " " + QuoteScriptPath(platform::NativePath(path)));
+    void WriteResourceFile(int id, const std::string& type, const std::string& path) {
+        script_.WriteLine(std::to_string(id) + " " + type + " " + QuoteScriptPath(platform::NativePath(path)));
     }
 
     void WriteIcon() {
@@ -96,7 +87,7 @@ private:
         } else {
             icon = ResourceFilePath("icon.ico");
         }
-        WriteResourceFile("1 ICON", ExistingFile(icon));
+        WriteResourceFile(AppIconId, "ICON", ExistingFile(icon));
     }
 
     void WriteManifest() {
@@ -118,20 +109,21 @@ private:
         default:
             return;
         }
-        WriteResourceFile("1 24", manifest);
+        WriteResourceFile(ManifestId, std::to_string(ManifestType), manifest);
     }
 
     void WriteSplashScreen() {
         if (project_.SplashScreenBitmap.empty()) return;
         if (console_ != nullptr) console_->Print("Processing splash screen ...");
-        WriteResourceFile("1 BITMAP DISCARDABLE", ExistingFile(project_.ResolvePath(project_.SplashScreenBitmap)));
+        WriteResourceFile(contract::SplashBitmapId, "BITMAP DISCARDABLE",
+                          ExistingFile(project_.ResolvePath(project_.SplashScreenBitmap)));
     }
 
     void WriteEmbeddedJars() {
         if (project_.EmbeddedJars.empty()) return;
         const std::string dataFile = workFiles_.Choose("");
         if (!project_.GenerateJars(dataFile, console_)) return;
-        WriteResourceFile("1 RCDATA", dataFile);
+        WriteResourceFile(contract::JarDataId, "RCDATA", dataFile);
         const std::string folder = ExtractionFolderText(project_);
         if (console_ != nullptr)
             console_->Print("Note: Embedded JAR files will be extracted to %s on the target machine.", folder.c_str());
@@ -139,7 +131,7 @@ private:
 
     void WriteServiceMessageTable() {
         if (project_.ServiceName.empty()) return;
-        WriteResourceFile("1 MESSAGETABLE", ResourceFilePath("messages.bin"));
+        WriteResourceFile(contract::ServiceMessageTableId, "MESSAGETABLE", ResourceFilePath("messages.bin"));
     }
 
     void WriteSettings() {
@@ -155,7 +147,7 @@ private:
         script_.WriteSettingNumber(id::ExtractJarsLocal, p.ExtractJarsLocal);
         script_.WriteSettingString(id::InstallCmd, p.InstallCmd);
         script_.WriteSettingString(id::UninstallCmd, p.UninstallCmd);
-        script_.WriteSettingString(id::ServiceModeSwitch, "-startlauncherinservicemode");
+        script_.WriteSettingString(id::ServiceModeSwitch, contract::ServiceModeSwitchText);
         script_.WriteSettingString(id::AppDir, p.AppDir);
         script_.WriteSettingString(id::AppClass, EncodeClassName(p.AppClass));
         script_.WriteSettingString(id::AppOptions, p.AppOptions);
@@ -249,6 +241,25 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> ErrorDialogLines() {
+    const auto id = [](int value) { return std::to_string(value); };
+    return {
+        id(contract::ErrorDialogId) + " DIALOG DISCARDABLE 0,0,304,166",
+        "STYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L",
+        "CAPTION \"Error\"",
+        "FONT 8, \"MS Sans Serif\"",
+        "BEGIN",
+        "DEFPUSHBUTTON \"OK\"," + id(contract::ErrorDialogOkButton) + ",134,145,50,14",
+        "ICON \"\"," + id(contract::ErrorDialogIconControl) + ",7,7,32,32",
+        "LTEXT \"\"," + id(contract::ErrorDialogTextControl) +
+            ",45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | 0x00008000L",
+        "LTEXT \"Details:\",-1,7,43,24,8",
+        "EDITTEXT " + id(contract::ErrorDialogDetailsControl) +
+            ",7,55,290,85,0x0004L | 0x0800L | 0x00100000L | 0x00200000L",
+        "END",
+    };
+}
 
 std::string ComposeResourceScript(const Project& project, ConsoleInterface* console, WorkFiles& workFiles) {
     return Composer(project, console, workFiles).Compose();
