@@ -103,7 +103,7 @@ void AppDetailsPage::RefreshDependents() {
     const bool multipleAllowed = AllowMultInstYes->isChecked();
     MultiInstanceInvokeLabel->setEnabled(!multipleAllowed);
     MultiInstanceInvoke->setEnabled(!multipleAllowed);
-    MultiInstanceInvokeArgs->setEnabled(!multipleAllowed && MultiInstanceInvoke->currentIndex() != 0);
+    MultiInstanceInvokeArgs->setEnabled(!multipleAllowed && MultiInstanceInvoke->currentIndex() != MultiInstanceChoice::ShowError);
 }
 
 }  // namespace corvane::editor

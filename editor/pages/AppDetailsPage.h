@@ -10,6 +10,11 @@ class QRadioButton;
 
 namespace corvane::editor {
 
+// The items of MultiInstanceInvoke: what a second start of the launcher does.
+namespace MultiInstanceChoice {
+enum type : int { ShowError = 0, CallMainWithArguments = 1 };
+}
+
 // The Application page: main class, arguments, working directory and what a
 // second instance does.
 class AppDetailsPage : public ProjectPage {

@@ -12,7 +12,9 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "contract/LauncherContract.h"
 #include "core/project/Project.h"
+#include "core/project/ProjectEnums.h"
 #include "editor/pages/ControlValues.h"
 #include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
@@ -26,6 +28,8 @@ namespace corvane::editor {
 
 namespace {
 
+namespace Redirect = contract::Redirect;
+
 QLabel* NewLabel(const char* caption) { return new QLabel(QString::fromUtf8(caption)); }
 
 // A radio pair or triple that excludes only its own members.
@@ -35,13 +39,13 @@ void Group(QObject* owner, std::initializer_list<QRadioButton*> buttons) {
         group->addButton(button);
 }
 
-// Three radio buttons for the values 0, 1 and 2; any other value shows as the third.
+// Any value but off and to a file shows as a message.
 void SetRedirection(QRadioButton* none, QRadioButton* file, QRadioButton* message, int type) {
-    (type == 0 ? none : type == 1 ? file : message)->setChecked(true);
+    (type == Redirect::Off ? none : type == Redirect::ToFile ? file : message)->setChecked(true);
 }
 
 int Redirection(const QRadioButton* none, const QRadioButton* file) {
-    return none->isChecked() ? 0 : file->isChecked() ? 1 : 2;
+    return none->isChecked() ? Redirect::Off : file->isChecked() ? Redirect::ToFile : Redirect::ToMessage;
 }
 
 }  // namespace
@@ -93,7 +97,7 @@ ExecutablePage::ExecutablePage(PageHost& host) : ProjectPage("Executable", QStri
 
     ProcessPriority =
         NewDropDown("ProcessPriority", {"Realtime", "High", "Above Normal", "Normal", "Below Normal", "Idle"});
-    ProcessPriority->setCurrentIndex(3);
+    ProcessPriority->setCurrentIndex(contract::Priority::Normal);
     Body()->addLayout(NewRow({NewLabel("Initial process priority"), ProcessPriority, nullptr}));
     Body()->addStretch(1);
 
@@ -133,7 +137,7 @@ QWidget* ExecutablePage::NewRedirectionGroup(const char* title, const char* pref
 }
 
 void ExecutablePage::LoadControls(const Project& project) {
-    (project.ApplicationType != 0 ? GraphicalApp : ConsoleApp)->setChecked(true);
+    (project.ApplicationType != ApplicationKind::Console ? GraphicalApp : ConsoleApp)->setChecked(true);
     SetText(AppIcon, project.AppIcon);
     SetText(TargetExe, project.TargetExe);
     SetText(TargetExe64, project.TargetExe64);
@@ -150,7 +154,7 @@ void ExecutablePage::LoadControls(const Project& project) {
 }
 
 void ExecutablePage::Store(Project& project) const {
-    project.ApplicationType = ConsoleApp->isChecked() ? 0 : 1;
+    project.ApplicationType = ConsoleApp->isChecked() ? ApplicationKind::Console : ApplicationKind::Graphical;
     project.AppIcon = TextOf(AppIcon);
     project.TargetExe = TextOf(TargetExe);
     project.TargetExe64 = TextOf(TargetExe64);

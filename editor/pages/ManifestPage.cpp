@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "core/project/Project.h"
+#include "core/project/ProjectEnums.h"
 #include "editor/pages/ControlValues.h"
 #include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
@@ -15,12 +16,6 @@
 #include "editor/pages/ProjectPaths.h"
 
 namespace corvane::editor {
-
-namespace {
-
-constexpr int CustomManifest = 4;
-
-}  // namespace
 
 ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLiteral("Manifest"), host) {
     ManifestFileType = NewDropDown("ManifestFileType", {"Do not include manifest", "Enable Windows XP visual style",
@@ -45,11 +40,11 @@ ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLite
     connect(ManifestFileBtn, &QPushButton::clicked, this, &ManifestPage::ManifestFileBtnClick);
 }
 
-bool ManifestPage::IsCustom() const { return ManifestFileType->currentIndex() == CustomManifest; }
+bool ManifestPage::IsCustom() const { return ManifestFileType->currentIndex() == ManifestKind::CustomFile; }
 
 void ManifestPage::LoadControls(const Project& project) {
     ManifestFileType->setCurrentIndex(project.ManifestFileType);
-    SetText(ManifestFile, project.ManifestFileType == CustomManifest ? project.ManifestFile : std::string());
+    SetText(ManifestFile, project.ManifestFileType == ManifestKind::CustomFile ? project.ManifestFile : std::string());
 }
 
 void ManifestPage::Store(Project& project) const {

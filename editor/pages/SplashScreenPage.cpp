@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/project/Project.h"
+#include "core/project/ProjectEnums.h"
 #include "editor/pages/ControlValues.h"
 #include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
@@ -75,7 +76,7 @@ void SplashScreenPage::LoadControls(const Project& project) {
     SplashScreenTimeout->setChecked(true);
     SplashScreenTimeoutSecs->setValue(project.SplashScreenTimeout != 0 ? project.SplashScreenTimeout
                                                                        : DefaultSplashTimeout);
-    if (project.ApplicationType != 1)
+    if (project.ApplicationType != ApplicationKind::Graphical)
         return;
     SetText(SplashScreenBitmap, project.SplashScreenBitmap);
     SetText(SplashScreenTitle, project.SplashScreenTitle);
@@ -85,7 +86,7 @@ void SplashScreenPage::LoadControls(const Project& project) {
 
 void SplashScreenPage::Store(Project& project) const {
     // ApplicationType comes from the Executable page, stored before this one.
-    if (project.ApplicationType != 1)
+    if (project.ApplicationType != ApplicationKind::Graphical)
         return;
     project.SplashScreenBitmap = TextOf(SplashScreenBitmap);
     project.SplashScreenTitle = TextOf(SplashScreenTitle);

@@ -44,7 +44,7 @@ public:
     int ProblemCode = 0;
     std::string StatusMessage;
 
-    // Project commands
+    // Commands, tree, binding and validation panel, by the names of their handlers
     bool QuerySave();
     void CreateNewProject(const std::string& path);
     void OpenProjectFile(const std::string& path);
@@ -54,16 +54,10 @@ public:
     void SaveProjectExecute();
     void SaveAsProjectExecute();
     void ExitProgramExecute();
-
-    // Tree and pages
     void SelectFirstPage();
     void ShowNode(int node);  // selects a PageNode as a click would
-
-    // Binding
     void ProjectToPages(const corvane::Project& project);
     void PagesToProject(corvane::Project& project);
-
-    // Validation panel
     void ValidateProject(bool modified);
     void RefreshIconPreview();
     void RefreshSplashPreview();
@@ -88,7 +82,6 @@ private:
     void ProjectViewChange();
     void Validate();  // the pages' change handler
     void EnterProjectFolder() const;
-
     void CreateCommands();
     void CreateMenus();
     void CreateToolBar();
@@ -104,7 +97,6 @@ private:
     std::array<std::string, 4> RecentList;
     const ValidationCheck* problem_ = nullptr;  // the check that failed in the last run
     bool firstShow_ = true;
-
     ProjectTree* ProjectView = nullptr;
     QStackedWidget* TabSheets = nullptr;
     QToolBar* ToolBar = nullptr;
@@ -117,7 +109,6 @@ private:
     QFileDialog *OpenDialog = nullptr, *SaveDialog = nullptr, *OpenExeJarDialog = nullptr;
     TJvmSearchOrderForm* JvmSearchOrderForm = nullptr;
     TLanguageForm* LanguageForm = nullptr;
-
     // The pages in tree order (node n shows page n - 1), and those the window asks for more.
     std::array<ProjectPage*, 9> pages_{};
     ExecutablePage* executable_ = nullptr;

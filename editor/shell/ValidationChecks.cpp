@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/project/ProjectEnums.h"
+#include "editor/pages/AppDetailsPage.h"
 #include "editor/pages/EditedValues.h"
 #include "editor/pages/ValidationRules.h"
 #include "editor/shell/ProjectTree.h"
@@ -12,10 +14,7 @@ namespace {
 
 using V = EditedValues;
 
-constexpr int CallMainWithArguments = 1;  // item of MultiInstanceInvoke
-constexpr int CustomManifest = 4;         // item of ManifestFileType
-
-bool IsCustomManifest(const V& v) { return v.ManifestFileType == CustomManifest; }
+bool IsCustomManifest(const V& v) { return v.ManifestFileType == ManifestKind::CustomFile; }
 
 // Checks of "redirection file", "instance arguments" and "splash title" look at
 // the untrimmed text: a field of spaces passes them.
@@ -45,7 +44,7 @@ const ValidationCheck checks[] = {
     {9, "Arguments for multiple instance invocation needs to be provided.", ApplicationNode,
      "MultiInstanceInvokeArgs",
      [](const V& v) {
-         return !v.AllowMultInstYes && v.MultiInstanceInvoke == CallMainWithArguments &&
+         return !v.AllowMultInstYes && v.MultiInstanceInvoke == MultiInstanceChoice::CallMainWithArguments &&
                 v.MultiInstanceInvokeArgs.empty();
      }},
     {11, "The project needs a service name.", ServiceNode, "ServiceName",
