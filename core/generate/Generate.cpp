@@ -1,6 +1,7 @@
 #include <optional>
 #include <string>
 
+#include "core/generate/ResourceCompilerInput.h"
 #include "core/generate/ResourceScript.h"
 #include "core/generate/WorkFiles.h"
 #include "core/project/Errors.h"
@@ -15,6 +16,8 @@ void Project::Generate(ConsoleInterface* console) const {
     WorkFiles workFiles;  // deletes the script, the object and the JAR data on every exit
     const std::string scriptPath = workFiles.Choose(".rc");
     const std::string objectPath = workFiles.Choose(".o");
+    // Refused before anything is written, rather than after the JARs are packed.
+    if (!TargetExe.empty() || !TargetExe64.empty()) CheckResourceCompilerInput(scriptPath);
     {
         std::optional<platform::File> script = platform::File::CreateForWriting(scriptPath);
         if (!script) throw FileWriteException(scriptPath);

@@ -5,6 +5,7 @@
 #include "core/generate/Paths.h"
 #include "core/generate/ProcessRunner.h"
 #include "core/generate/QuoteArgument.h"
+#include "core/generate/ResourceCompilerInput.h"
 #include "core/generate/ToolDigests.h"
 #include "core/generate/ToolNames.h"
 #include "core/generate/TraceFile.h"
@@ -15,6 +16,12 @@
 namespace corvane {
 
 namespace {
+
+// A tool's exit code alone does not prove that it wrote its output.
+bool FileExists(const std::string& path) {
+    const auto attributes = platform::GetFileAttributes(platform::NativePath(path));
+    return attributes && !attributes->isDirectory;
+}
 
 RuntimeException ToolNotStartable(const std::string& toolPath) {
     return RuntimeException("Unable to create required process: " + toolPath);
@@ -48,6 +55,7 @@ std::string LinkerCommand(const Project& project, const std::string& platformNam
 void Project::BuildExecutable(const std::string& platformName, const std::string& scriptPath,
                               const std::string& objectPath, const std::string& target) const {
     if (target.find('"') != std::string::npos) throw FileWriteException(target);
+    CheckResourceCompilerInput(scriptPath);
 
     TraceFile trace;
     CurrentDirectoryGuard currentDirectory;
@@ -57,11 +65,16 @@ void Project::BuildExecutable(const std::string& platformName, const std::string
     if (!CheckToolDigest(resourceCompiler, digests.resourceCompiler)) throw ToolNotStartable(resourceCompiler);
     if (!platform::SetCurrentDirectory(ToolFilePath(platformName, ""))) throw ToolNotStartable(resourceCompiler);
 
+    // The object of an earlier build must not pass for this one's.
+    platform::DeleteFile(objectPath);
     std::string output;
     const std::string compile = ResourceCompilerCommand(scriptPath, objectPath);
-    const int compiled = RunProcess(std::nullopt, compile, std::nullopt, output);
+    // Started by its full path: the file whose digest was checked, never a
+    // namesake found earlier on the search path. The trace names no program,
+    // as the command line alone says what ran.
+    const int compiled = RunProcess(resourceCompiler, compile, std::nullopt, output);
     trace.Record("", compile, output);
-    if (compiled != 0) throw FileWriteException(objectPath);
+    if (compiled != 0 || !FileExists(objectPath)) throw FileWriteException(objectPath);
 
     const std::string linker = ToolFilePath(platformName, LinkerTool);
     if (!CheckToolDigest(linker, digests.linker)) throw ToolNotStartable(linker);
@@ -71,7 +84,7 @@ void Project::BuildExecutable(const std::string& platformName, const std::string
     const std::string link = LinkerCommand(*this, platformName, objectPath, target);
     const int linked = RunProcess(linker, link, std::nullopt, output);
     trace.Record(linker, link, output);
-    if (linked != 0) throw FileWriteException(target);
+    if (linked != 0 || !FileExists(ResolvePath(target))) throw FileWriteException(target);
 }
 
 }  // namespace corvane
