@@ -20,4 +20,17 @@ struct FileIdentity {
 // reached there.
 std::optional<FileIdentity> GetFileIdentity(const std::string& path);
 
+// A file as it is now: any write, replacement or change of its attributes
+// gives a different stamp.
+struct FileStamp {
+    FileIdentity identity;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+    std::int64_t changedNanoseconds = 0;
+
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+std::optional<FileStamp> GetFileStamp(const std::string& path);
+
 }  // namespace corvane::platform

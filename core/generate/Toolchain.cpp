@@ -6,6 +6,7 @@
 #include "core/generate/ProcessRunner.h"
 #include "core/generate/QuoteArgument.h"
 #include "core/generate/ResourceCompilerInput.h"
+#include "core/generate/ToolDigestChecks.h"
 #include "core/generate/ToolDigests.h"
 #include "core/generate/ToolNames.h"
 #include "core/generate/TraceFile.h"
@@ -54,6 +55,13 @@ std::string LinkerCommand(const Project& project, const std::string& platformNam
 
 void Project::BuildExecutable(const std::string& platformName, const std::string& scriptPath,
                               const std::string& objectPath, const std::string& target) const {
+    ToolDigestChecks digests;
+    BuildExecutable(platformName, scriptPath, objectPath, target, digests);
+}
+
+void Project::BuildExecutable(const std::string& platformName, const std::string& scriptPath,
+                              const std::string& objectPath, const std::string& target,
+                              ToolDigestChecks& toolDigests) const {
     if (target.find('"') != std::string::npos) throw FileWriteException(target);
     CheckResourceCompilerInput(scriptPath);
 
@@ -62,7 +70,9 @@ void Project::BuildExecutable(const std::string& platformName, const std::string
     const ToolDigests& digests = ExpectedToolDigests(platformName);
 
     const std::string resourceCompiler = ToolFilePath(platformName, ResourceCompilerTool);
-    if (!CheckToolDigest(resourceCompiler, digests.resourceCompiler)) throw ToolNotStartable(resourceCompiler);
+    const std::string linker = ToolFilePath(platformName, LinkerTool);
+    if (!toolDigests.Check(resourceCompiler, digests.resourceCompiler)) throw ToolNotStartable(resourceCompiler);
+    toolDigests.Prefetch({linker});  // digested while the resource compiler runs
     if (!platform::SetCurrentDirectory(ToolFilePath(platformName, ""))) throw ToolNotStartable(resourceCompiler);
 
     // The object of an earlier build must not pass for this one's.
@@ -76,8 +86,7 @@ void Project::BuildExecutable(const std::string& platformName, const std::string
     trace.Record("", compile, output);
     if (compiled != 0 || !FileExists(objectPath)) throw FileWriteException(objectPath);
 
-    const std::string linker = ToolFilePath(platformName, LinkerTool);
-    if (!CheckToolDigest(linker, digests.linker)) throw ToolNotStartable(linker);
+    if (!toolDigests.Check(linker, digests.linker)) throw ToolNotStartable(linker);
 
     currentDirectory.Restore();  // a relative target is meant against the caller's directory
     output.clear();
