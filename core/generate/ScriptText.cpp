@@ -53,7 +53,13 @@ std::string NullLine(int id) { return std::to_string(id) + " \"" + contract::Emp
 
 }  // namespace
 
-std::string QuoteScriptPath(std::string_view path) { return "\"" + EscapeNarrow(path) + "\""; }
+// Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) about
+// "\"" + text + "\"".
+std::string QuoteScriptPath(std::string_view path) {
+    std::string quoted = "\"";
+    quoted.append(EscapeNarrow(path)).append("\"");
+    return quoted;
+}
 
 void ScriptText::WriteLine(std::string_view line) {
     text_ += line;
