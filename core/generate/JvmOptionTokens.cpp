@@ -9,6 +9,8 @@ bool IsBlank(char c) {
     return code >= 1 && code <= 32;
 }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
@@ -35,7 +37,7 @@ private:
     }
 
     // Without a closing quote the last character of the token is lost, as the
-    // launchers of old did it.
+    // launchers of old did it: a whole UTF-8 character, never a part of one.
     std::string QuotedToken() {
         std::string token;
         ++at_;
@@ -50,6 +52,7 @@ private:
                 return token;
             }
         }
+        while (!token.empty() && IsContinuationByte(token.back())) token.pop_back();
         if (!token.empty()) token.pop_back();
         return token;
     }

@@ -1,11 +1,15 @@
 #include "core/generate/ResourceScript.h"
 
 #include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
 
 #include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
 #include "core/generate/ListText.h"
 #include "core/generate/Paths.h"
+#include "core/generate/ResourceTexts.h"
 #include "core/generate/ScriptText.h"
 #include "core/generate/WorkFiles.h"
 #include "core/project/Errors.h"
@@ -55,12 +59,77 @@ std::string ExtractionFolderText(const Project& project) {
     }
 }
 
+// One row of the settings string table: a text or a number.
+struct SettingRow {
+    int id;
+    const char* field;
+    std::variant<std::string, int> value;
+};
+
+// The settings string table in its order (1042 and 1043 stand after 1028).
+std::vector<SettingRow> SettingRows(const Project& p) {
+    return {
+        {id::JvmMinVer, "JvmMinVer", p.JvmMinVer},
+        {id::JvmDll, "JvmDll", p.JvmDll},
+        {id::JvmOptions, "JvmOptions", p.TranslateJvmOptions(FlattenListText(p.JvmOptions, true))},
+        {id::Classpath, "Classpath", FlattenListText(p.Classpath, false)},
+        {id::JvmSearchOrder, "JvmSearchOrder", p.JvmSearchOrder},
+        {id::DeleteJars, "DeleteJars", p.DeleteJars},
+        {id::ExtractJarsLocal, "ExtractJarsLocal", p.ExtractJarsLocal},
+        {id::InstallCmd, "InstallCmd", p.InstallCmd},
+        {id::UninstallCmd, "UninstallCmd", p.UninstallCmd},
+        {id::ServiceModeSwitch, "ServiceModeSwitch", std::string(contract::ServiceModeSwitchText)},
+        {id::AppDir, "AppDir", p.AppDir},
+        {id::AppClass, "AppClass (encoded)", EncodeClassName(p.AppClass)},
+        {id::AppOptions, "AppOptions", p.AppOptions},
+        {id::AppIniFile, "AppIniFile", p.AppIniFile},
+        {id::AllPathsRelative, "AllPathsRelative", p.AllPathsRelative},
+        {id::StayInCurrentDir, "StayInCurrentDir", p.StayInCurrentDir},
+        {id::ServiceName, "ServiceName", p.ServiceName},
+        {id::ServiceDesc, "ServiceDesc", p.ServiceDesc},
+        {id::StartOptions, "StartOptions", p.StartOptions},
+        {id::StopOptions, "StopOptions", p.StopOptions},
+        {id::StopExit, "StopExit", p.StopExit},
+        {id::ServiceManual, "ServiceManual", p.ServiceManual},
+        {id::ServiceInteractWithDesktop, "ServiceInteractWithDesktop", p.ServiceInteractWithDesktop},
+        {id::ServiceDependency, "ServiceDependency", FlattenListText(p.ServiceDependency, false)},
+        {id::RedirectStdOutType, "RedirectStdOutType", p.RedirectStdOutType},
+        {id::RedirectStdErrType, "RedirectStdErrType", p.RedirectStdErrType},
+        {id::RedirectStdOut, "RedirectStdOut", p.RedirectStdOut},
+        {id::RedirectStdErr, "RedirectStdErr", p.RedirectStdErr},
+        {id::StdOutAppend, "StdOutAppend", p.StdOutAppend},
+        {id::StdErrAppend, "StdErrAppend", p.StdErrAppend},
+        {id::AllowMultipleInstance, "AllowMultipleInstance", p.AllowMultipleInstance},
+        {id::SplashScreenTitle, "SplashScreenTitle", p.SplashScreenTitle},
+        {id::SplashScreenWatch, "SplashScreenWatch", p.SplashScreenWatch},
+        {id::SplashScreenTimeout, "SplashScreenTimeout", p.SplashScreenTimeout},
+        {id::ProcessPriority, "ProcessPriority", p.ProcessPriority},
+        {id::RunAsServiceOnly, "RunAsServiceOnly", p.RunAsServiceOnly},
+        {id::StaticAppOptions, "StaticAppOptions", p.StaticAppOptions},
+        {id::SvcAllowCustomize, "SvcAllowCustomize", p.SvcAllowCustomize},
+        {id::MultiInstanceInvoke, "MultiInstanceInvoke", p.MultiInstanceInvoke},
+        {id::MultiInstanceInvokeArgs, "MultiInstanceInvokeArgs", p.MultiInstanceInvokeArgs},
+        {id::JvmErrMsg, "JvmErrMsg", p.JvmErrMsg},
+        {id::JvmErrUrl, "JvmErrUrl", p.JvmErrUrl},
+        {id::JvmErrExe, "JvmErrExe", p.JvmErrExe},
+    };
+}
+
+std::vector<VersionValue> VersionValues(const Project& p) {
+    return {{"CompanyName", p.CompanyName},       {"FileDescription", p.FileDescription},
+            {"FileVersion", p.FileVersion},       {"InternalName", p.InternalName},
+            {"LegalCopyright", p.LegalCopyright}, {"LegalTrademarks", p.LegalTrademarks},
+            {"ProductName", p.ProductName},       {"ProductVersion", p.ProductVersion},
+            {"Comments", p.Comments}};
+}
+
 class Composer {
 public:
     Composer(const Project& project, ConsoleInterface* console, WorkFiles& workFiles)
         : project_(project), console_(console), workFiles_(workFiles) {}
 
     std::string Compose() {
+        CheckTexts();
         script_.WriteLine("LANGUAGE 0,0");
         WriteIcon();
         WriteManifest();
@@ -75,6 +144,25 @@ public:
     }
 
 private:
+    // Before any file is written or tool run: a text that does not fit its
+    // resource refuses the whole generation.
+    void CheckTexts() const {
+        for (const SettingRow& row : settings_)
+            if (const auto* text = std::get_if<std::string>(&row.value)) CheckedSettingText(row.field, *text);
+        if (project_.IncludeVersion != 0) CheckVersionValues(VersionValues(project_));
+        for (const MessageSet& set : project_.MessageSets)
+            for (int n = 1; n <= MessageSet::MessageCount; ++n)
+                CheckMessageText("MSG" + std::to_string(n) + " in [MSGS" + std::to_string(set.SetLang) + "]",
+                                 MessageText(set, n));
+    }
+
+    // Message n of a set, or the built-in one when the set leaves it empty.
+    const std::u16string& MessageText(const MessageSet& set, int n) const {
+        const auto index = static_cast<std::size_t>(n - 1);
+        const std::u16string& own = set.Messages[index];
+        return own.empty() ? project_.DefaultMessages.Messages[index] : own;
+    }
+
     void WriteResourceFile(int id, const std::string& type, const std::string& path) {
         script_.WriteLine(std::to_string(id) + " " + type + " " + QuoteScriptPath(platform::NativePath(path)));
     }
@@ -135,52 +223,14 @@ private:
     }
 
     void WriteSettings() {
-        const Project& p = project_;
         script_.WriteLine("STRINGTABLE DISCARDABLE");
         script_.WriteLine("BEGIN");
-        script_.WriteSettingString(id::JvmMinVer, p.JvmMinVer);
-        script_.WriteSettingString(id::JvmDll, p.JvmDll);
-        script_.WriteSettingString(id::JvmOptions, p.TranslateJvmOptions(FlattenListText(p.JvmOptions, true)));
-        script_.WriteSettingString(id::Classpath, FlattenListText(p.Classpath, false));
-        script_.WriteSettingString(id::JvmSearchOrder, p.JvmSearchOrder);
-        script_.WriteSettingNumber(id::DeleteJars, p.DeleteJars);
-        script_.WriteSettingNumber(id::ExtractJarsLocal, p.ExtractJarsLocal);
-        script_.WriteSettingString(id::InstallCmd, p.InstallCmd);
-        script_.WriteSettingString(id::UninstallCmd, p.UninstallCmd);
-        script_.WriteSettingString(id::ServiceModeSwitch, contract::ServiceModeSwitchText);
-        script_.WriteSettingString(id::AppDir, p.AppDir);
-        script_.WriteSettingString(id::AppClass, EncodeClassName(p.AppClass));
-        script_.WriteSettingString(id::AppOptions, p.AppOptions);
-        script_.WriteSettingString(id::AppIniFile, p.AppIniFile);
-        script_.WriteSettingNumber(id::AllPathsRelative, p.AllPathsRelative);
-        script_.WriteSettingNumber(id::StayInCurrentDir, p.StayInCurrentDir);
-        script_.WriteSettingString(id::ServiceName, p.ServiceName);
-        script_.WriteSettingString(id::ServiceDesc, p.ServiceDesc);
-        script_.WriteSettingString(id::StartOptions, p.StartOptions);
-        script_.WriteSettingString(id::StopOptions, p.StopOptions);
-        script_.WriteSettingNumber(id::StopExit, p.StopExit);
-        script_.WriteSettingNumber(id::ServiceManual, p.ServiceManual);
-        script_.WriteSettingNumber(id::ServiceInteractWithDesktop, p.ServiceInteractWithDesktop);
-        script_.WriteSettingString(id::ServiceDependency, FlattenListText(p.ServiceDependency, false));
-        script_.WriteSettingNumber(id::RedirectStdOutType, p.RedirectStdOutType);
-        script_.WriteSettingNumber(id::RedirectStdErrType, p.RedirectStdErrType);
-        script_.WriteSettingString(id::RedirectStdOut, p.RedirectStdOut);
-        script_.WriteSettingString(id::RedirectStdErr, p.RedirectStdErr);
-        script_.WriteSettingNumber(id::StdOutAppend, p.StdOutAppend);
-        script_.WriteSettingNumber(id::StdErrAppend, p.StdErrAppend);
-        script_.WriteSettingNumber(id::AllowMultipleInstance, p.AllowMultipleInstance);
-        script_.WriteSettingString(id::SplashScreenTitle, p.SplashScreenTitle);
-        script_.WriteSettingNumber(id::SplashScreenWatch, p.SplashScreenWatch);
-        script_.WriteSettingNumber(id::SplashScreenTimeout, p.SplashScreenTimeout);
-        script_.WriteSettingNumber(id::ProcessPriority, p.ProcessPriority);
-        script_.WriteSettingNumber(id::RunAsServiceOnly, p.RunAsServiceOnly);
-        script_.WriteSettingString(id::StaticAppOptions, p.StaticAppOptions);
-        script_.WriteSettingNumber(id::SvcAllowCustomize, p.SvcAllowCustomize);
-        script_.WriteSettingNumber(id::MultiInstanceInvoke, p.MultiInstanceInvoke);
-        script_.WriteSettingString(id::MultiInstanceInvokeArgs, p.MultiInstanceInvokeArgs);
-        script_.WriteSettingNumber(id::JvmErrMsg, p.JvmErrMsg);
-        script_.WriteSettingString(id::JvmErrUrl, p.JvmErrUrl);
-        script_.WriteSettingString(id::JvmErrExe, p.JvmErrExe);
+        for (const SettingRow& row : settings_) {
+            if (const auto* text = std::get_if<std::string>(&row.value))
+                script_.WriteSettingString(row.id, *text);
+            else
+                script_.WriteSettingNumber(row.id, std::get<int>(row.value));
+        }
         script_.WriteLine("END");
     }
 
@@ -199,15 +249,7 @@ private:
             script_.WriteLine(line);
         script_.WriteLine(Format("BLOCK \"%04X%04X\"", language, codePage));
         script_.WriteLine("BEGIN");
-        script_.WriteVersionValue("CompanyName", p.CompanyName);
-        script_.WriteVersionValue("FileDescription", p.FileDescription);
-        script_.WriteVersionValue("FileVersion", p.FileVersion);
-        script_.WriteVersionValue("InternalName", p.InternalName);
-        script_.WriteVersionValue("LegalCopyright", p.LegalCopyright);
-        script_.WriteVersionValue("LegalTrademarks", p.LegalTrademarks);
-        script_.WriteVersionValue("ProductName", p.ProductName);
-        script_.WriteVersionValue("ProductVersion", p.ProductVersion);
-        script_.WriteVersionValue("Comments", p.Comments);
+        for (const VersionValue& value : VersionValues(p)) script_.WriteVersionValue(value.name, value.text);
         for (const char* line : {"END", "END", "BLOCK \"VarFileInfo\"", "BEGIN"}) script_.WriteLine(line);
         script_.WriteLine(Format("VALUE \"Translation\", 0x%04X, 0x%04X", language, codePage));
         script_.WriteLine("END");
@@ -226,9 +268,7 @@ private:
             script_.WriteLine("STRINGTABLE DISCARDABLE");
             script_.WriteLine("BEGIN");
             for (int n = 1; n <= MessageSet::MessageCount; ++n) {
-                const auto index = static_cast<std::size_t>(n - 1);
-                const std::u16string& own = set.Messages[index];
-                script_.WriteMessageString(n, own.empty() ? project_.DefaultMessages.Messages[index] : own);
+                script_.WriteMessageString(n, MessageText(set, n));
             }
             script_.WriteLine("END");
         }
@@ -237,6 +277,7 @@ private:
     const Project& project_;
     ConsoleInterface* console_;
     WorkFiles& workFiles_;
+    const std::vector<SettingRow> settings_ = SettingRows(project_);
     ScriptText script_;
 };
 

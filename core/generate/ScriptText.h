@@ -16,8 +16,8 @@ public:
     void WriteLine(std::string_view line);
 
     // `id "text"`; contract::EmptySettingText for an empty text. Texts with bytes of 0x80 and
-    // above are UTF-8 and go out in the wide form so they reach the launcher
-    // intact; pure ASCII texts keep the narrow form.
+    // above (UTF-8) or control characters go out in the wide form so they
+    // reach the launcher intact; printable ASCII texts keep the narrow form.
     void WriteSettingString(int id, std::string_view text);
 
     // `id "number"`.

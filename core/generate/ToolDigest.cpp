@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/generate/FileDigest.h"
 #include "core/project/Project.h"
 #include "platform/File.h"
 
@@ -17,8 +18,8 @@ struct DigestContextFree {
     void operator()(EVP_MD_CTX* context) const { EVP_MD_CTX_free(context); }
 };
 
-// MD5 of a file's whole content as lower-case hex; empty when the file
-// cannot be opened or read.
+}  // namespace
+
 std::string FileMd5(const std::string& path) {
     auto file = platform::File::OpenForReading(path);
     std::unique_ptr<EVP_MD_CTX, DigestContextFree> context(EVP_MD_CTX_new());
@@ -41,8 +42,6 @@ std::string FileMd5(const std::string& path) {
     }
     return hex;
 }
-
-}  // namespace
 
 bool Project::CheckToolDigest(const std::string& path, const std::string& expectedDigest) const {
     const std::string digest = FileMd5(path);

@@ -11,6 +11,8 @@
 
 namespace corvane {
 
+class ToolDigestChecks;
+
 // Everything needed to generate one launcher. A plain value: copies are deep.
 // 8-bit fields hold bytes in the system code page (UTF-8 on POSIX); UTF-16
 // fields hold version-resource and message texts.
@@ -107,6 +109,9 @@ public:
     std::string TranslateJvmOptions(const std::string& options) const;
     void BuildExecutable(const std::string& platform, const std::string& scriptPath,
                          const std::string& objectPath, const std::string& target) const;
+    // The same, with the tools' digests taken from checks that may have begun ahead.
+    void BuildExecutable(const std::string& platform, const std::string& scriptPath,
+                         const std::string& objectPath, const std::string& target, ToolDigestChecks& digests) const;
     bool CheckToolDigest(const std::string& path, const std::string& expectedDigest) const;
 
     // Replaces this project by one made from an executable JAR's manifest.

@@ -3,14 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "core/project/IniDocument.h"
+#include "platform/IniDocument.h"
 
 namespace corvane {
 
 // The store of project files: an INI document read from and written to a
 // UTF-8 file with a byte-order mark. Ordinary values are the file's bytes;
 // only ReadUtf8String and WriteUtf8String convert, per UTF-16 code unit.
-class TUtf8IniFile : public IniDocument {
+class TUtf8IniFile : public platform::IniDocument {
 public:
     enum class Contents { FromFile, Empty };
 

@@ -5,53 +5,16 @@
 #include <fstream>
 
 #include "core/generate/Paths.h"
-#include "core/generate/ProcessRunner.h"
-#include "platform/System.h"
-#include "tests/support/TestSupport.h"
+#include "tests/cli/CorvanecFixture.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string Usage =
-    "Corvane Command-Line Generator Ver 5.2.0\n"
-    "\n"
-    "Usage: corvanec [-v] <project>\n";
-
-const std::string ReadErrorHint = "\nPlease check that the path is correct, and the file is not locked or corrupted.\n";
-
-struct Result {
-    int status;
-    std::string output;
-};
-
-class Corvanec : public ::testing::Test {
-protected:
-    Corvanec()
-        : tmpdir_("TMPDIR", work_.Path().string()),
-          settings_("CORVANE_SETTINGS_FILE", folder_ / "settings.ini") {
-        std::ofstream(folder_ / "settings.ini") << "[Corvane]\nTraceFile=" << (folder_ / "trace.txt") << "\n";
-    }
-
-    // The arguments are one Windows-style command line.
-    Result Run(const std::string& arguments) const {
-        Result result;
-        result.status = RunProcess(platform::ProgramFolder() + "corvanec", "corvanec " + arguments,
-                                   folder_.Path().string(), result.output);
-        return result;
-    }
-
-    std::string WriteProject(const std::string& name, const std::string& keys) const {
-        std::ofstream(folder_ / name, std::ios::binary) << "\xEF\xBB\xBF[Corvane Project Definition]\r\n" << keys;
-        return folder_ / name;
-    }
-
-    test::ScratchFolder folder_;
-    test::ScratchFolder work_;
-    test::ScopedEnvironment tmpdir_;
-    test::ScopedEnvironment settings_;
-};
+using test::Corvanec;
+using test::ReadErrorHint;
+using test::Result;
+using test::Usage;
 
 TEST_F(Corvanec, WrongArgumentsPrintTheUsageAndFail) {
     for (const char* arguments : {"", "-V x.cvp", "x.cvp y", "-v x.cvp y", "--v x.cvp"}) {

@@ -42,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\"a\"b", "a b"},
         // Without a closing quote the token loses its last character.
         Case{"-t \"-Dopen", "-Xt -Dope"},
+        // ...a whole character, however many bytes its UTF-8 takes.
+        Case{"\"-Dcaf\xC3\xA9", "-Dcaf"},
+        Case{"\"-D\xF0\x9F\x98\x80", "-D"},
         Case{"-D\xC3\xA9=1 -t", "-D\xC3\xA9=1 -Xt"}),
     [](const ::testing::TestParamInfo<Case>& info) { return test::CaseName(info.index, info.param.input); });
 

@@ -1,9 +1,9 @@
-#include "core/project/IniInteger.h"
+#include "platform/IniInteger.h"
 
 #include <charconv>
 #include <cstdint>
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
 
@@ -46,4 +46,4 @@ std::optional<int> ParseIniInteger(std::string_view text) {
 
 std::string FormatIniInteger(int value) { return std::to_string(value); }
 
-}  // namespace corvane
+}  // namespace corvane::platform

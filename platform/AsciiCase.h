@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::platform {
 
 // Letter case is ignored for ASCII letters only: 8-bit texts are UTF-8 here,
 // whose other bytes have no case of their own.
@@ -35,4 +35,4 @@ struct AsciiCaseInsensitiveEqual {
     bool operator()(std::string_view a, std::string_view b) const noexcept { return EqualIgnoringAsciiCase(a, b); }
 };
 
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -1,8 +1,8 @@
-#include "core/project/IniDocument.h"
+#include "platform/IniDocument.h"
 
 #include <gtest/gtest.h>
 
-namespace corvane {
+namespace corvane::platform {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -109,4 +109,4 @@ TEST(IniDocument, ManyEntriesAreFoundByName) {
 }
 
 }  // namespace
-}  // namespace corvane
+}  // namespace corvane::platform

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace corvane {
+namespace corvane::platform {
 
 // An INI integer value: "$" or "0x"/"0X" (with at least one digit after it)
 // followed by up to 32 bits of hexadecimal, or a signed decimal within the
@@ -13,4 +13,4 @@ std::optional<int> ParseIniInteger(std::string_view text);
 
 std::string FormatIniInteger(int value);
 
-}  // namespace corvane
+}  // namespace corvane::platform

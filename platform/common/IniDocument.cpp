@@ -1,12 +1,10 @@
-#include "core/project/IniDocument.h"
+#include "platform/IniDocument.h"
 
-#include "core/project/IniInteger.h"
+#include "platform/IniInteger.h"
 
-namespace corvane {
+namespace corvane::platform {
 
 namespace {
-
-constexpr std::string_view LineEnd = "\r\n";
 
 // White space and control characters: every byte up to and including the space.
 bool IsBlank(char c) { return static_cast<unsigned char>(c) <= ' '; }
@@ -62,6 +60,19 @@ void IniDocument::WriteString(std::string_view section, std::string_view name, s
     existing.value = value;
 }
 
+void IniDocument::RemoveEntry(std::string_view section, std::string_view name) {
+    auto found = sectionIndex_.find(section);
+    if (found == sectionIndex_.end()) return;
+    Section& target = sections_[found->second];
+    std::vector<Entry> kept;
+    kept.reserve(target.entries.size());
+    for (Entry& entry : target.entries)
+        if (!entry.hasValue || !EqualIgnoringAsciiCase(entry.name, name)) kept.push_back(std::move(entry));
+    target.entries.clear();
+    target.entryIndex.clear();
+    for (Entry& entry : kept) target.Append(std::move(entry));
+}
+
 int IniDocument::ReadInteger(std::string_view section, std::string_view name, int fallback) const {
     return ParseIniInteger(ReadString(section, name, {})).value_or(fallback);
 }
@@ -100,6 +111,11 @@ void IniDocument::SetText(std::string_view text) {
     }
 }
 
+void IniDocument::SetFileText(std::string_view bytes) {
+    if (bytes.starts_with(Utf8ByteOrderMark)) bytes.remove_prefix(Utf8ByteOrderMark.size());
+    SetText(bytes);
+}
+
 // Entries go to the last section appended, the one whose header came last.
 void IniDocument::ParseLine(std::string_view rawLine) {
     // Trimming also drops the CR of a CR LF line end.
@@ -119,32 +135,32 @@ void IniDocument::ParseLine(std::string_view rawLine) {
     current.Append(Entry{std::string(Trim(line.substr(0, equals))), std::string(Trim(line.substr(equals + 1))), true});
 }
 
-std::string IniDocument::Text() const {
+std::string IniDocument::Text(std::string_view lineEnd) const {
     std::string text;
-    AppendText(text);
+    AppendText(text, lineEnd);
     return text;
 }
 
-std::size_t IniDocument::TextSize() const {
+std::size_t IniDocument::TextSize(std::size_t lineEndSize) const {
     std::size_t size = 0;
     for (const Section& section : sections_) {
-        size += section.name.size() + 2 + LineEnd.size();
+        size += section.name.size() + 2 + lineEndSize;
         for (const Entry& entry : section.entries)
-            size += entry.name.size() + (entry.hasValue ? 1 + entry.value.size() : 0) + LineEnd.size();
+            size += entry.name.size() + (entry.hasValue ? 1 + entry.value.size() : 0) + lineEndSize;
     }
     return size;
 }
 
-void IniDocument::AppendText(std::string& out) const {
-    out.reserve(out.size() + TextSize());
+void IniDocument::AppendText(std::string& out, std::string_view lineEnd) const {
+    out.reserve(out.size() + TextSize(lineEnd.size()));
     for (const Section& section : sections_) {
-        out.append("[").append(section.name).append("]").append(LineEnd);
+        out.append("[").append(section.name).append("]").append(lineEnd);
         for (const Entry& entry : section.entries) {
             out.append(entry.name);
             if (entry.hasValue) out.append("=").append(entry.value);
-            out.append(LineEnd);
+            out.append(lineEnd);
         }
     }
 }
 
-}  // namespace corvane
+}  // namespace corvane::platform
