@@ -116,7 +116,11 @@ TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          ::testing::Values("\\..\\evil.jar", "..\\..\\evil.jar", "/../evil.jar", "sub\\evil.jar",
                                            "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream",
-                                           "CON", "nul.jar"));
+                                           "CON", "nul.jar",
+                                           // Bad from the first character on, nothing bad after it.
+                                           "\\:evil.jar", "\\*evil.jar", "\\|evil.jar", "\\\"evil.jar",
+                                           "\\<evil.jar", "\\>evil.jar", "\\?evil.jar",
+                                           "\\\x01" "evil.jar"));
 
 TEST_F(EmbeddedJarsTest, DamagedDataIsReported) {
     LauncherSetup setup = EmbeddingSetup(0, false);
