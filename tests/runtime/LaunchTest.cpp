@@ -46,6 +46,23 @@ TEST_F(LaunchTest, StartsMainWithOptionsFromSettingsAndIniFile) {
     EXPECT_EQ(run.Value("destroy"), "done");
 }
 
+TEST_F(LaunchTest, QuotesGroupAnOptionAsOnACommandLine) {
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1003] = "\"-Dname=a b\" -Xmx64m -Dx=\"a b\" \"-Dp=C:\\my dir\\\\\" \"\" -Dq=\\\"x\\\" "
+                           "-Dhome=%CORVANE_TEST_HOME%";
+    setup.settings[1014] = "app.ini";
+    WriteFile(Path("app.ini"), "\"-Dini=x y\" -Dz=1\r\n-Dpath=%CORVANE_TEST_HOME%\r\n");
+    LauncherRun run = Run(Build(setup), {}, {{"CORVANE_TEST_HOME", "C:\\Program Files\\shop"}});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> options = run.Values("option");
+    ASSERT_FALSE(options.empty());
+    options.erase(options.begin());  // the class path
+    EXPECT_EQ(options, (std::vector<std::string>{"-Dname=a b", "-Xmx64m", "-Dx=a b", "-Dp=C:\\my dir\\", "-Dq=\"x\"",
+                                                 "-Dhome=C:\\Program Files\\shop", "-Dini=x y", "-Dz=1",
+                                                 "-Dpath=C:\\Program Files\\shop"}));
+}
+
 TEST_F(LaunchTest, ClassPathTakesFilesFoldersAndExpandsVariables) {
     WriteFile(Path("lib/b.jar"), "b");
     WriteFile(Path("lib/a.jar"), "a");
