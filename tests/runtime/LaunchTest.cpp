@@ -265,6 +265,37 @@ TEST_F(LaunchTest, RedirectsStandardStreamsToFiles) {
     EXPECT_NE(log.find("Error locating class"), log.rfind("Error locating class")) << log;
 }
 
+TEST_F(LaunchTest, BothStreamsIntoOneFileShareIt) {
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Print");
+    setup.settings[1025] = "1";
+    setup.settings[1026] = "1";
+    setup.settings[1027] = "both.log";
+    setup.settings[1028] = ".\\BOTH.log";  // the same file by another name
+    WriteFile(Path("both.log"), "old\n");
+    LauncherRun run = Run(Build(setup, "overwrite.exe"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(Path("both.log")), "out line\nerr line\n");
+    // Kept when either stream asks to append.
+    setup.settings[1043] = "1";
+    Run(Build(setup, "append.exe"));
+    EXPECT_EQ(ReadFile(Path("both.log")), "out line\nerr line\nout line\nerr line\n");
+}
+
+TEST_F(LaunchTest, RedirectFilesGetTheirMissingFolders) {
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Print");
+    setup.settings[1025] = "1";
+    setup.settings[1026] = "1";
+    setup.settings[1027] = "logs\\out.log";
+    setup.settings[1028] = "logs\\errors\\err.log";
+    LauncherRun run = Run(Build(setup));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Value("main"), "test/Print");
+    EXPECT_EQ(ReadFile(Path("logs/out.log")), "out line\n");
+    EXPECT_EQ(ReadFile(Path("logs/errors/err.log")), "err line\n");
+}
+
 TEST_F(LaunchTest, GraphicalLauncherCollectsOutputToShowAtTheEnd) {
     LauncherSetup setup = PrivateJvmSetup(jvm_);
     setup.console = false;

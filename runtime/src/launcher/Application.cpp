@@ -45,12 +45,11 @@ bool Application::Prepare(Failure& failure) {
 }
 
 bool Application::RedirectStreams(Failure& failure) {
-    if (settings_.Number(RedirectStdOutType) == 1 &&
-        !RedirectStream(STD_OUTPUT_HANDLE, settings_.Text(RedirectStdOut), settings_.Flag(StdOutAppend), failure))
-        return false;
-    if (settings_.Number(RedirectStdErrType) == 1 &&
-        !RedirectStream(STD_ERROR_HANDLE, settings_.Text(RedirectStdErr), settings_.Flag(StdErrAppend), failure))
-        return false;
+    StreamFile out{settings_.Number(RedirectStdOutType) == 1, settings_.Text(RedirectStdOut),
+                   settings_.Flag(StdOutAppend)};
+    StreamFile err{settings_.Number(RedirectStdErrType) == 1, settings_.Text(RedirectStdErr),
+                   settings_.Flag(StdErrAppend)};
+    if (!RedirectStandardStreams(out, err, failure)) return false;
     CaptureStream(STD_OUTPUT_HANDLE, settings_.Number(RedirectStdOutType), false);
     CaptureStream(STD_ERROR_HANDLE, settings_.Number(RedirectStdErrType), true);
     return true;

@@ -59,13 +59,6 @@ bool WriteEntry(const WString& path, const JarEntry& entry) {
     return written == entry.size && SetFileTime(file.Get(), nullptr, nullptr, &time);
 }
 
-bool CreateFolderPath(const WString& folder) {
-    if (folder.Empty() || FolderExists(folder)) return true;
-    WString parent = FolderOf(folder);
-    if (!parent.Empty() && parent != folder && !CreateFolderPath(parent)) return false;
-    return CreateDirectoryW(folder.CStr(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
-}
-
 }  // namespace
 
 bool ParseJarData(const unsigned char* data, unsigned long size, Vector<JarEntry>& entries) {
