@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "launcher/ClassName.h"
 #include "launcher/ClassPath.h"
+#include "launcher/JarCleanup.h"
 #include "launcher/JvmOptions.h"
 #include "launcher/ProcessSetup.h"
 
@@ -102,7 +103,9 @@ void Application::CleanUp() {
     WString title = NameOf(exePath_);
     capturedOut_.Show(title);
     capturedErr_.Show(title);
-    if (settings_.Flag(DeleteJars)) jars_.Delete();
+    // The VM keeps its JARs open until the process ends: what cannot go now
+    // goes after that.
+    if (settings_.Flag(DeleteJars) && !jars_.Delete()) StartJarCleanup();
 }
 
 }  // namespace corvane::runtime

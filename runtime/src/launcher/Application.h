@@ -31,7 +31,8 @@ public:
     bool RunMain(const Vector<WString>& arguments, int& exitCode, Failure& failure);
     // Waits for the application's threads, destroys the VM, deletes JARs.
     void Finish();
-    // Shows captured output; deletes extracted JARs when DeleteJars asks.
+    // Shows captured output; deletes extracted JARs when DeleteJars asks,
+    // those the VM still holds open once the process has ended.
     void CleanUp();
 
     JavaVm& Vm() { return vm_; }
