@@ -230,6 +230,15 @@ TEST_F(JavaSearchTest, SkipsRuntimesOfTheOtherBitness) {
     SetJavaRegistry(Key(hklm + "JavaSoft\\JDK\\11", "JavaHome", Home("jdk11")) +
                     Key(hklm + "JavaSoft\\JDK\\17", "JavaHome", Home("jdk17")));
     EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(jdk11));
+    // With nothing else there, the message says why the 32-bit one was not taken.
+    std::filesystem::remove_all(Path("jdk11"));
+    LauncherRun onlyForeign = Launch("3", "1.8");
+    EXPECT_FALSE(onlyForeign.Has("jvm"));
+    EXPECT_EQ(onlyForeign.err, "Unable to locate suitable Java Runtime (min 1.8) on this machine.\r\n"
+                               "Skipped Java runtimes of another bitness (this launcher is 64-bit): " +
+                                   WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (32-bit, 17)\r\n");
+    // Too old anyway: bitness is not the reason, so no note.
+    EXPECT_EQ(Launch("3", "21").err, "Unable to locate suitable Java Runtime (min 21) on this machine.\r\n");
 }
 
 TEST_F(JavaSearchTest, NoJavaStartsTheConfiguredProgram) {

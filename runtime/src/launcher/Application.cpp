@@ -62,13 +62,16 @@ bool Application::CaptureStream(DWORD stream, int typeSetting, bool isErrorStrea
     return capture.Start(stream, asService_ ? settings_.Text(ServiceName) : WString(), isErrorStream);
 }
 
-bool Application::FindRuntime(JavaRuntime& runtime) const {
+bool Application::FindRuntime(JavaRuntime& runtime, WString& note) const {
     JavaSearchRequest request;
     request.searchOrder = settings_.Text(JvmSearchOrder);
     request.minimumVersion = settings_.Text(JvmMinVer);
     request.privateJvmDll = settings_.Text(JvmDll);
     request.baseFolder = baseFolder_;
-    return FindJavaRuntime(request, runtime);
+    Vector<ForeignRuntime> foreign;
+    if (FindJavaRuntime(request, runtime, &foreign)) return true;
+    note = ForeignRuntimeNote(foreign);
+    return false;
 }
 
 Vector<AString> Application::VmOptions() const {

@@ -67,9 +67,10 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, La
                 settings.Number(SplashScreenTimeout, 5));
     if (!application.Prepare(failure)) return fail(failure);
     JavaRuntime runtime;
-    if (!application.FindRuntime(runtime)) {
+    WString searchNote;
+    if (!application.FindRuntime(runtime, searchNote)) {
         splash.Close();
-        HandleMissingJava(settings, reporter, application.ExeFolder());
+        HandleMissingJava(settings, reporter, application.ExeFolder(), searchNote);
         application.CleanUp();
         return FailureExitCode;
     }
