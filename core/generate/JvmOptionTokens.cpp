@@ -15,11 +15,12 @@ class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
 
-    std::vector<std::string> Tokens() {
-        std::vector<std::string> tokens;
+    std::vector<JvmOptionToken> Tokens() {
+        std::vector<JvmOptionToken> tokens;
         SkipBlanks();
         while (at_ < text_.size()) {
-            tokens.push_back(text_[at_] == '"' ? QuotedToken() : PlainToken());
+            const bool quoted = text_[at_] == '"';
+            tokens.push_back({quoted ? QuotedToken() : PlainToken(), quoted});
             SkipBlanks();
         }
         return tokens;
@@ -63,6 +64,6 @@ private:
 
 }  // namespace
 
-std::vector<std::string> SplitJvmOptionTokens(std::string_view text) { return Tokenizer(text).Tokens(); }
+std::vector<JvmOptionToken> SplitJvmOptionTokens(std::string_view text) { return Tokenizer(text).Tokens(); }
 
 }  // namespace corvane

@@ -33,12 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"-Xss1m -Xmx1g", "-Xss1m -Xmx1g"},
         Case{"-VERBOSEGC", "-VERBOSEGC"},
         Case{" \t -verbosegc \t ", "-verbose:gc"},
-        // A quoted token loses its quotes, so its space now separates two words.
-        Case{"\"-Dname=a b\" -t", "-Dname=a b -Xt"},
+        // A quoted token that needs its quotes to stay one option keeps them,
+        // written by the command-line rules the launcher splits with.
+        Case{"\"-Dname=a b\" -t", "\"-Dname=a b\" -Xt"},
+        Case{"\"-Dp=C:\\my dir\\\"", "\"-Dp=C:\\my dir\\\\\""},
+        Case{"\"-prof:my file.txt\"", "\"-Xrunhprof:cpu=old,file=:my file.txt\""},
+        Case{"\"-verbosegc\" \"-Dx=C:\\dir\\\"", "-verbose:gc -Dx=C:\\dir\\"},
         // A quote inside a plain token is an ordinary character.
         Case{"-Dx=\"a b\"", "-Dx=\"a b\""},
         Case{"-a \"\" -b", "-a  -b"},
-        Case{"\"say \"\"hi\"\"\"", "say \"hi\""},
+        Case{"\"say \"\"hi\"\"\"", "\"say \\\"hi\\\"\""},
         Case{"\"a\"b", "a b"},
         // Without a closing quote the token loses its last character.
         Case{"-t \"-Dopen", "-Xt -Dope"},

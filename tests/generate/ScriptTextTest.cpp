@@ -43,6 +43,9 @@ TEST(WriteSettingString, NonAsciiTextsUseTheWideFormOfTheirUtf8) {
     EXPECT_EQ(SettingLine(1013, "\xC3\xA9\"\\"), "1013 L\"\\x00e9\\x0022\\x005c\"\r\n");
     // A malformed byte stands for U+FFFD instead of breaking the script.
     EXPECT_EQ(SettingLine(1013, "a\xFF"), "1013 L\"\\x0061\\xfffd\"\r\n");
+    // 0x80, the first byte that is not ASCII: alone, and as the continuation byte of U+0080.
+    EXPECT_EQ(SettingLine(1013, "a\x80"), "1013 L\"\\x0061\\xfffd\"\r\n");
+    EXPECT_EQ(SettingLine(1013, "\xC2\x80"), "1013 L\"\\x0080\"\r\n");
 }
 
 // A line break kept narrow would end the script's line inside the string.

@@ -1,7 +1,9 @@
 // Embedded JARs: where they are extracted, reuse of unchanged files,
 // deletion at the end, and entry names that could escape the folder.
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/runtime/support/WineTest.h"
 #include "tests/support/CaseName.h"
@@ -28,6 +30,11 @@ protected:
         setup.embedded = {{"\\app.jar", jan2020, "app content"}, {"\\util.zip", jan2020 + 10000000, "zip"},
                          {"\\empty.jar", jan2020, ""}};
         return setup;
+    }
+    // Waits a few seconds for a path to disappear.
+    static bool GoneSoon(const std::string& path) {
+        for (int i = 0; i < 100 && Exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return !Exists(path);
     }
     std::string jvm_;
 };
@@ -83,18 +90,26 @@ TEST_F(EmbeddedJarsTest, ReusesAnUnchangedFileAndRewritesAChangedOne) {
     EXPECT_EQ(ReadFile(Path("util.zip")), "zip");
 }
 
-TEST_F(EmbeddedJarsTest, DeletesExtractedFilesAtTheEnd) {
+// The test JVM holds its class path open until its process ends, as Java
+// does, so the files can go only after the launcher's process has ended.
+TEST_F(EmbeddedJarsTest, DeletesExtractedFilesOnceTheApplicationHasEnded) {
     std::string folder = Path(EncodeClassName("test.Main"));
     LauncherRun run = Run(Build(EmbeddingSetup(1, true), "normal.exe"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Values("cpreadable"), (std::vector<std::string>{"0", "1", "1", "1"}));
-    EXPECT_FALSE(Exists(folder));
+    EXPECT_TRUE(GoneSoon(folder));
     // Also when the application ends through System.exit.
     run = Run(Build(EmbeddingSetup(1, true, "test.Exit5"), "exit.exe"));
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_FALSE(Exists(folder));
+    EXPECT_TRUE(GoneSoon(folder));
+    // Beside the launcher the files go and the folder stays.
+    run = Run(Build(EmbeddingSetup(0, true), "beside.exe"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"app.jar", "util.zip", "empty.jar"}) EXPECT_TRUE(GoneSoon(Path(name))) << name;
+    EXPECT_TRUE(Exists(Path("beside.exe")));
     // And kept without DeleteJars.
     Run(Build(EmbeddingSetup(1, false), "keep.exe"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_TRUE(Exists(folder + "/app.jar"));
 }
 
@@ -117,7 +132,11 @@ TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          ::testing::Values("\\..\\evil.jar", "..\\..\\evil.jar", "/../evil.jar", "sub\\evil.jar",
                                            "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream",
-                                           "CON", "nul.jar"),
+                                           "CON", "nul.jar",
+                                           // Bad from the first character on, nothing bad after it.
+                                           "\\:evil.jar", "\\*evil.jar", "\\|evil.jar", "\\\"evil.jar",
+                                           "\\<evil.jar", "\\>evil.jar", "\\?evil.jar",
+                                           "\\\x01" "evil.jar"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return CaseName(info.index, info.param);
                          });

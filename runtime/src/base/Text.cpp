@@ -89,6 +89,18 @@ int TextToInt(const WString& text, int fallback) {
     return static_cast<int>(negative ? -value : value);
 }
 
+bool TextToUnsigned(const WString& text, unsigned long long& value) {
+    const unsigned long long limit = ~0ULL / 10;
+    value = 0;
+    for (int i = 0; i < text.Length(); ++i) {
+        if (text[i] < L'0' || text[i] > L'9' || value > limit) return false;
+        unsigned long long next = value * 10 + static_cast<unsigned>(text[i] - L'0');
+        if (next < value) return false;
+        value = next;
+    }
+    return !text.Empty();
+}
+
 WString SystemErrorText(unsigned long code) {
     wchar_t* buffer = nullptr;
     DWORD length = FormatMessageW(

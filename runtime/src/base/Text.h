@@ -18,6 +18,9 @@ WString FromUtf16(const char16_t* text);
 WString IntToText(long long value);
 // Decimal digits with an optional sign; `fallback` when there are none.
 int TextToInt(const WString& text, int fallback);
+// Decimal digits only, nothing else; false when the text is not such a number
+// or it does not fit.
+bool TextToUnsigned(const WString& text, unsigned long long& value);
 
 // The system's text for an error code, without the trailing line break.
 WString SystemErrorText(unsigned long code);

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "launcher/ClassName.h"
 #include "launcher/ClassPath.h"
+#include "launcher/JarCleanup.h"
 #include "launcher/JvmOptions.h"
 #include "launcher/ProcessSetup.h"
 
@@ -45,12 +46,11 @@ bool Application::Prepare(Failure& failure) {
 }
 
 bool Application::RedirectStreams(Failure& failure) {
-    if (settings_.Number(RedirectStdOutType) == Redirect::ToFile &&
-        !RedirectStream(STD_OUTPUT_HANDLE, settings_.Text(RedirectStdOut), settings_.Flag(StdOutAppend), failure))
-        return false;
-    if (settings_.Number(RedirectStdErrType) == Redirect::ToFile &&
-        !RedirectStream(STD_ERROR_HANDLE, settings_.Text(RedirectStdErr), settings_.Flag(StdErrAppend), failure))
-        return false;
+    StreamFile out{settings_.Number(RedirectStdOutType) == Redirect::ToFile, settings_.Text(RedirectStdOut),
+                   settings_.Flag(StdOutAppend)};
+    StreamFile err{settings_.Number(RedirectStdErrType) == Redirect::ToFile, settings_.Text(RedirectStdErr),
+                   settings_.Flag(StdErrAppend)};
+    if (!RedirectStandardStreams(out, err, failure)) return false;
     CaptureStream(STD_OUTPUT_HANDLE, settings_.Number(RedirectStdOutType), false);
     CaptureStream(STD_ERROR_HANDLE, settings_.Number(RedirectStdErrType), true);
     return true;
@@ -62,13 +62,16 @@ bool Application::CaptureStream(DWORD stream, int typeSetting, bool isErrorStrea
     return capture.Start(stream, asService_ ? settings_.Text(ServiceName) : WString(), isErrorStream);
 }
 
-bool Application::FindRuntime(JavaRuntime& runtime) const {
+bool Application::FindRuntime(JavaRuntime& runtime, WString& note) const {
     JavaSearchRequest request;
     request.searchOrder = settings_.Text(JvmSearchOrder);
     request.minimumVersion = settings_.Text(JvmMinVer);
     request.privateJvmDll = settings_.Text(JvmDll);
     request.baseFolder = baseFolder_;
-    return FindJavaRuntime(request, runtime);
+    Vector<ForeignRuntime> foreign;
+    if (FindJavaRuntime(request, runtime, &foreign)) return true;
+    note = ForeignRuntimeNote(foreign);
+    return false;
 }
 
 Vector<AString> Application::VmOptions() const {
@@ -103,7 +106,9 @@ void Application::CleanUp() {
     WString title = NameOf(exePath_);
     capturedOut_.Show(title);
     capturedErr_.Show(title);
-    if (settings_.Flag(DeleteJars)) jars_.Delete();
+    // The VM keeps its JARs open until the process ends: what cannot go now
+    // goes after that.
+    if (settings_.Flag(DeleteJars) && !jars_.Delete()) StartJarCleanup();
 }
 
 }  // namespace corvane::runtime

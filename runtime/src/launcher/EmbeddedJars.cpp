@@ -59,13 +59,6 @@ bool WriteEntry(const WString& path, const JarEntry& entry) {
     return written == entry.size && SetFileTime(file.Get(), nullptr, nullptr, &time);
 }
 
-bool CreateFolderPath(const WString& folder) {
-    if (folder.Empty() || FolderExists(folder)) return true;
-    WString parent = FolderOf(folder);
-    if (!parent.Empty() && parent != folder && !CreateFolderPath(parent)) return false;
-    return CreateDirectoryW(folder.CStr(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
-}
-
 }  // namespace
 
 bool ParseJarData(const unsigned char* data, unsigned long size, Vector<JarEntry>& entries) {
@@ -113,13 +106,36 @@ WString ExtractionFolder(int place, const WString& exeFolder, const WString& sub
     return subfolder.Empty() ? base : JoinPath(base, subfolder);
 }
 
-bool EmbeddedJars::Extract(const WString& folder, Failure& failure) {
+namespace {
+
+// The launcher's own JAR data; false when it carries none.
+bool OwnJarData(const unsigned char*& data, unsigned long& size) {
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(contract::JarDataId), reinterpret_cast<LPCWSTR>(RT_RCDATA));
-    if (!resource) return true;
+    if (!resource) return false;
     HGLOBAL loaded = LoadResource(module, resource);
-    const unsigned char* data = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
-    return Extract(data, SizeofResource(module, resource), folder, failure);
+    data = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+    size = SizeofResource(module, resource);
+    return true;
+}
+
+}  // namespace
+
+bool EmbeddedJars::Extract(const WString& folder, Failure& failure) {
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    return !OwnJarData(data, size) || Extract(data, size, folder, failure);
+}
+
+void EmbeddedJars::Locate(const WString& folder) {
+    folder_ = folder;
+    files_.Clear();
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    Vector<JarEntry> entries;
+    if (!OwnJarData(data, size) || !ParseJarData(data, size, entries)) return;
+    for (const JarEntry& entry : entries)
+        if (IsSafeEntryName(entry.name)) files_.Push(JoinPath(folder, entry.name));
 }
 
 bool EmbeddedJars::Extract(const unsigned char* data, unsigned long size, const WString& folder, Failure& failure) {
@@ -143,14 +159,14 @@ bool EmbeddedJars::Extract(const unsigned char* data, unsigned long size, const 
     return true;
 }
 
-void EmbeddedJars::Delete() {
+bool EmbeddedJars::Delete() {
+    bool allGone = true;
     for (const WString& file : files_) {
-        // A file still open elsewhere goes when the system next restarts.
-        if (!DeleteFileW(file.CStr()) && GetLastError() != ERROR_FILE_NOT_FOUND)
-            MoveFileExW(file.CStr(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+        if (!DeleteFileW(file.CStr()) && GetLastError() != ERROR_FILE_NOT_FOUND) allGone = false;
     }
-    if (!files_.Empty()) RemoveDirectoryW(folder_.CStr());
+    if (!files_.Empty() && allGone) RemoveDirectoryW(folder_.CStr());
     files_.Clear();
+    return allGone;
 }
 
 }  // namespace corvane::runtime

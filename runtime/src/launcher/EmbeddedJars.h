@@ -27,9 +27,12 @@ public:
     // The launcher's JAR data; an absent resource gives no files.
     bool Extract(const WString& folder, Failure& failure);
     bool Extract(const unsigned char* data, unsigned long size, const WString& folder, Failure& failure);
+    // The files an earlier extraction to `folder` wrote, without writing.
+    void Locate(const WString& folder);
     const Vector<WString>& Files() const { return files_; }
-    // Deletes the extracted files, then the folder if it is empty.
-    void Delete();
+    // Deletes the extracted files, then the folder if it is empty, and
+    // forgets them. False when a file is still there (open elsewhere).
+    bool Delete();
 
 private:
     WString folder_;

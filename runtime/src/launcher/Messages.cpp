@@ -18,10 +18,14 @@ BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR
 
 LANGID MessageTable::ChooseLanguage(const LANGID* languages, int count, LANGID wanted) {
     if (count == 0) return wanted;
-    for (int i = 0; i < count; ++i)
-        if (languages[i] == wanted) return languages[i];
-    for (int i = 0; i < count; ++i)
-        if (PRIMARYLANGID(languages[i]) == PRIMARYLANGID(wanted)) return languages[i];
+    // The user's language, then English as the one most users can read.
+    const LANGID preferred[] = {wanted, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)};
+    for (LANGID exact : preferred) {
+        for (int i = 0; i < count; ++i)
+            if (languages[i] == exact) return languages[i];
+        for (int i = 0; i < count; ++i)
+            if (PRIMARYLANGID(languages[i]) == PRIMARYLANGID(exact)) return languages[i];
+    }
     return languages[0];
 }
 

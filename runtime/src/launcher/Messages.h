@@ -34,7 +34,7 @@ enum MessageNumber {
 
 // The message string table in the language that best fits the user:
 // the user interface language, else one of the same primary language, else
-// the first table. Built-in English texts stand in for missing strings.
+// US English, else any English, else the first table. Built-in English texts stand in for missing strings.
 class MessageTable {
 public:
     static MessageTable Load();

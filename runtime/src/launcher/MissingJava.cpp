@@ -35,9 +35,10 @@ void StartProgram(const WString& path, const WString& folder) {
 
 }  // namespace
 
-void HandleMissingJava(const Settings& settings, const ErrorReporter& reporter, const WString& exeFolder) {
+void HandleMissingJava(const Settings& settings, const ErrorReporter& reporter, const WString& exeFolder,
+                       const WString& searchNote) {
     using namespace contract;
-    if (settings.Flag(JvmErrMsg)) reporter.Report(MsgNoJava, settings.Text(JvmMinVer));
+    if (settings.Flag(JvmErrMsg)) reporter.Report(MsgNoJava, settings.Text(JvmMinVer), searchNote);
     const WString& url = settings.Text(JvmErrUrl);
     if (!url.Empty()) OpenWithShell(url, WString());
     const WString& program = settings.Text(JvmErrExe);

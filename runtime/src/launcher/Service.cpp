@@ -99,8 +99,9 @@ int RunApplication() {
     Failure failure;
     if (!application.Prepare(failure)) return FailStart(application, failure);
     JavaRuntime runtime;
-    if (!application.FindRuntime(runtime)) {
-        failure.Set(MsgNoJava, settings.Text(JvmMinVer));
+    WString searchNote;
+    if (!application.FindRuntime(runtime, searchNote)) {
+        failure.Set(MsgNoJava, settings.Text(JvmMinVer), searchNote);
         return FailStart(application, failure);
     }
     if (!application.StartVm(runtime, OnServiceExit, failure)) return FailStart(application, failure);

@@ -113,7 +113,8 @@ void LogAnsi(const char* key, const char* value) {
 }
 
 // Logs whether each class path entry can be opened by its 8-bit name, as a
-// VM would open it.
+// VM would open it, and keeps it open without delete sharing until the
+// process ends, as Java does with its JARs.
 void LogClassPathReachability(const char* option) {
     const char prefix[] = "-Djava.class.path=";
     for (int i = 0; prefix[i]; ++i)
@@ -125,6 +126,7 @@ void LogClassPathReachability(const char* option) {
         while (cursor[length] && cursor[length] != ';' && length < 2047) ++length;
         lstrcpynA(entry, cursor, length + 1);
         LogNumber("cpreadable", GetFileAttributesA(entry) != INVALID_FILE_ATTRIBUTES);
+        CreateFileA(entry, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         cursor += length;
         if (*cursor == ';') ++cursor;
     }
