@@ -46,12 +46,24 @@ std::vector<std::string> SplitPieces(const std::string& text) {
 }  // namespace
 
 bool AddJarFolder(std::vector<std::string>& files, const std::string& folder) {
-    return platform::ListDirectory(FolderToList(folder), [&](const platform::DirectoryEntry& entry) {
-        const std::string path = folder + platform::PathSeparator + entry.name;
-        if (entry.isDirectory) return AddJarFolder(files, path);
-        if (IsJarOrZip(entry.name)) files.push_back(path);
+    std::vector<platform::DirectoryEntry> entries;
+    const bool listed = platform::ListDirectory(FolderToList(folder), [&](const platform::DirectoryEntry& entry) {
+        entries.push_back(entry);
         return true;
     });
+    // Name order, not the file system's: a folder then packs the same on every
+    // machine, which reproducible launchers need.
+    std::sort(entries.begin(), entries.end(),
+              [](const platform::DirectoryEntry& a, const platform::DirectoryEntry& b) { return a.name < b.name; });
+    for (const platform::DirectoryEntry& entry : entries) {
+        const std::string path = folder + platform::PathSeparator + entry.name;
+        if (entry.isDirectory) {
+            if (!AddJarFolder(files, path)) return false;
+        } else if (IsJarOrZip(entry.name)) {
+            files.push_back(path);
+        }
+    }
+    return listed;
 }
 
 std::vector<std::string> CollectEmbeddedFiles(const std::string& embeddedJars) {

@@ -5,8 +5,8 @@
 
 namespace corvane {
 
-// Adds the JAR and ZIP files below `folder` to `files`, walking subfolders at
-// once (depth first). Paths keep `folder` as written. Returns false when a
+// Adds the JAR and ZIP files below `folder` to `files` in name order, walking
+// subfolders at once (depth first). Paths keep `folder` as written. Returns false when a
 // folder could not be listed; what was found before stays in `files`.
 bool AddJarFolder(std::vector<std::string>& files, const std::string& folder);
 

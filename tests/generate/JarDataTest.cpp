@@ -214,5 +214,20 @@ TEST(AddJarFolder, ReportsAFolderThatCannotBeListed) {
     EXPECT_EQ(files, std::vector<std::string>{"kept.jar"});
 }
 
+// The file system's order differs between machines and folders; the name
+// order does not, so launchers come out the same.
+TEST(AddJarFolder, TakesEntriesInNameOrder) {
+    test::ScratchFolder scratch;
+    for (const char* name : {"z.jar", "b/y.zip", "b/a.jar", "m.txt", "a.jar", "B.jar"}) {
+        fs::create_directories((scratch.Path() / name).parent_path());
+        std::ofstream(scratch.Path() / name) << name;
+    }
+    std::vector<std::string> files;
+    EXPECT_TRUE(AddJarFolder(files, scratch.Path().string()));
+    const std::string root = scratch.Path().string() + "/";
+    EXPECT_EQ(files, (std::vector<std::string>{root + "B.jar", root + "a.jar", root + "b/a.jar", root + "b/y.zip",
+                                               root + "z.jar"}));
+}
+
 }  // namespace
 }  // namespace corvane
