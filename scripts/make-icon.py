@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws Corvane's default launcher icon and writes res/icon.ico.
+"""Draws Corvane's default launcher icon and writes res/icon.ico, and its
+256-pixel image as dist/corvane.png, the programs' icon on the desktop.
 
 A rounded tile with a blue-to-teal gradient carrying a white launch arrow (a
 chevron over a short bar). Every size is drawn from the shapes, 4x4
@@ -90,7 +91,9 @@ def png(size, rows):
 
 
 def main():
-    target = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "res" / "icon.ico"
+    root = Path(__file__).resolve().parent.parent
+    target = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "res" / "icon.ico"
+    desktop_icon = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "dist" / "corvane.png"
     images = []
     for size in SIZES:
         rows = render(size)
@@ -103,6 +106,8 @@ def main():
         data += image
     target.write_bytes(directory + data)
     print(f"{target}: {len(images)} images, {len(directory) + len(data)} bytes")
+    desktop_icon.write_bytes(images[-1][1])
+    print(f"{desktop_icon}: {SIZES[-1]} pixels")
 
 
 if __name__ == "__main__":

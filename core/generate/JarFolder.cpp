@@ -70,15 +70,23 @@ private:
         const auto identity = platform::GetFileIdentity(listed);
         if (!identity) throw FileReadException(folder);
         if (!walkedFolders_.insert(*identity).second) return;
+        std::vector<platform::DirectoryEntry> entries;
         const bool complete = platform::ListDirectory(listed, [&](const platform::DirectoryEntry& entry) {
+            entries.push_back(entry);
+            return true;
+        });
+        if (!complete) throw FileReadException(folder);
+        // Name order, not the file system's: a folder then packs the same on
+        // every machine, which reproducible launchers need.
+        std::sort(entries.begin(), entries.end(),
+                  [](const platform::DirectoryEntry& a, const platform::DirectoryEntry& b) { return a.name < b.name; });
+        for (const platform::DirectoryEntry& entry : entries) {
             std::string path = folder + platform::PathSeparator + entry.name;
             if (entry.isDirectory)
                 AddFolder(path);
             else if (IsJarOrZip(entry.name))
                 AddFile(std::move(path));
-            return true;
-        });
-        if (!complete) throw FileReadException(folder);
+        }
     }
 
     // A file that cannot be reached (a dangling link) is listed all the

@@ -268,5 +268,19 @@ TEST_F(JarData, AFolderThatCannotBeListedFailsNamingIt) {
     fs::remove_all(segment);
 }
 
+// The file system's order differs between machines and folders; the name
+// order does not, so launchers come out the same.
+TEST(CollectEmbeddedFiles, TakesFolderEntriesInNameOrder) {
+    test::ScratchFolder scratch;
+    for (const char* name : {"z.jar", "b/y.zip", "b/a.jar", "m.txt", "a.jar", "B.jar"}) {
+        fs::create_directories((scratch.Path() / name).parent_path());
+        std::ofstream(scratch.Path() / name) << name;
+    }
+    const std::vector<std::string> files = CollectEmbeddedFiles(scratch.Path().string());
+    const std::string root = scratch.Path().string() + "/";
+    EXPECT_EQ(files, (std::vector<std::string>{root + "B.jar", root + "a.jar", root + "b/a.jar", root + "b/y.zip",
+                                               root + "z.jar"}));
+}
+
 }  // namespace
 }  // namespace corvane
