@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "editor/pages/MessageBoxes.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
 
@@ -261,10 +262,7 @@ WizardAnswers TWizardForm::Answers() const {
 
 int TWizardForm::CurrentStep() const { return TabSheets->currentIndex(); }
 
-void TWizardForm::ShowCheckError(const QString& message) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), message, QMessageBox::Ok, this);
-    box.exec();
-}
+void TWizardForm::ShowCheckError(const QString& message) { ShowError(this, message); }
 
 bool TWizardForm::CheckStep() {
     QString problem;

@@ -30,7 +30,8 @@ DesktopShell::DesktopShell(TMainForm& form, SingleInstance* instance, QStringLis
     : QObject(&form), form_(form), arguments_(std::move(arguments)) {
     WizardForm = new TWizardForm(&form);
     WelcomeForm = new TWelcomeForm(
-        &form, {CommandImage(0), CommandImage(6), CommandImage(1), CommandImage(7), CommandImage(5)});
+        &form, {CommandImage(NewProjectImage), CommandImage(WizardImage), CommandImage(OpenProjectImage),
+                CommandImage(ImportJarImage), CommandImage(RecentProjectImage)});
     Drop = new ProjectFileDrop(&form, [this](const QString& path) {
         if (form_.QuerySave())
             form_.OpenProjectFile(path.toStdString());

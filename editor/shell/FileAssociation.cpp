@@ -12,7 +12,7 @@
 #include <QStandardPaths>
 
 #include "editor/shell/DesktopFiles.h"
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 #include "editor/shell/MimeAppsList.h"
 #include "editor/shell/Preferences.h"
 #include "editor/shell/TFileAssocDialog.h"

@@ -4,7 +4,7 @@
 #include "core/project/ReportError.h"
 #include "editor/pages/ProjectPaths.h"
 #include "editor/pages/TWizardForm.h"
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 #include "editor/shell/ProjectFileCopy.h"
 
 namespace corvane::editor {

@@ -6,7 +6,7 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 
 namespace corvane::editor {
 

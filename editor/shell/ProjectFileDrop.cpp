@@ -7,7 +7,7 @@
 #include <QUrl>
 #include <QWidget>
 
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 
 namespace corvane::editor {
 

@@ -9,7 +9,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 #include "platform/Files.h"
 
 namespace corvane::editor {

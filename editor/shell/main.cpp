@@ -2,7 +2,7 @@
 #include <QApplication>
 
 #include "editor/shell/DesktopShell.h"
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 #include "editor/shell/SingleInstance.h"
 #include "editor/shell/TMainForm.h"
 

@@ -5,7 +5,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QUrl>
 
 #include "EditorTestSupport.h"
@@ -110,7 +112,7 @@ private slots:
         shell->FormShow();
         QDir::setCurrent(previous);
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("a.cvp"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("com.example.A"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.example.A"));
         shell->FormActivate();  // a project is open: no welcome
         QCOMPARE(ReadSetting("CheckAssociation"), std::string("1"));
     }
@@ -161,7 +163,7 @@ private slots:
         });
         shell->FormActivate();
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("r2.cvp"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("com.example.R2"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.example.R2"));
     }
 
     void cancelEndsTheProgramWithNoWindowLeft() {
@@ -180,9 +182,9 @@ private slots:
         WriteCurrentDir("/remembered");
         Start({});
         const std::unique_ptr<QMimeData> data(FilesData({folder->Path("d.cvp")}));
-        QCOMPARE(DragAndDrop(form->AppClass, data.get()), Qt::CopyAction);
+        QCOMPARE(DragAndDrop(Find<QLineEdit>(*form, "AppClass"), data.get()), Qt::CopyAction);
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("d.cvp"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("com.example.D"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.example.D"));
         QCOMPARE(ReadCurrentDir(), std::string("/remembered"));
     }
 
@@ -190,14 +192,14 @@ private slots:
         SaveProjectFile(folder->Path("d.cvp"), "com.example.D");
         Start({});
         ShowProject(*form, ValidProject(folder->StdPath("old.cvp")));
-        Retype(form->AppClass, "changed.Main");
+        Retype(Find<QLineEdit>(*form, "AppClass"), "changed.Main");
         MessageBoxSeen question;
         AnswerNextMessageBox(QMessageBox::Cancel, &question);
         const std::unique_ptr<QMimeData> data(FilesData({folder->Path("d.cvp")}));
-        DragAndDrop(form->TabSheets, data.get());
+        DragAndDrop(Find<QStackedWidget>(*form, "TabSheets"), data.get());
         QCOMPARE(question.title, QStringLiteral("Confirmation"));
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("old.cvp"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("changed.Main"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("changed.Main"));
     }
 
     void severalDroppedFilesAreRefused() {
@@ -206,7 +208,7 @@ private slots:
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Ok, &seen);
         const std::unique_ptr<QMimeData> data(FilesData({folder->Path("a.cvp"), folder->Path("b.cvp")}));
-        DragAndDrop(form->TabSheets, data.get());
+        DragAndDrop(Find<QStackedWidget>(*form, "TabSheets"), data.get());
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("Error"));
         QCOMPARE(seen.text, QStringLiteral("Too many files!"));
@@ -220,9 +222,9 @@ private slots:
         text.setText(QStringLiteral("some text"));
         QCOMPARE(DragAndDrop(form.get(), &text), Qt::CopyAction);  // the window takes it and does nothing
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("old.cvp"));
-        Retype(form->AppClass, "");
-        DragAndDrop(form->AppClass, &text);  // an edit still takes dropped text
-        QCOMPARE(form->AppClass->text(), QStringLiteral("some text"));
+        Retype(Find<QLineEdit>(*form, "AppClass"), "");
+        DragAndDrop(Find<QLineEdit>(*form, "AppClass"), &text);  // an edit still takes dropped text
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("some text"));
     }
 
     // --- hand-off from a later start ----------------------------------------
@@ -240,7 +242,7 @@ private slots:
         SaveProjectFile(folder->Path("b.cvp"), "com.example.B");
         Start({});
         ShowProject(*form, ValidProject(folder->StdPath("a.cvp")));
-        Retype(form->AppClass, "changed.Main");
+        Retype(Find<QLineEdit>(*form, "AppClass"), "changed.Main");
         form->showMinimized();
         MessageBoxSeen question;
         AnswerNextMessageBox(static_cast<QMessageBox::StandardButton>(answer), &question);

@@ -44,20 +44,20 @@ private slots:
         ChooseInNextFileDialog({jar}, &title);
         MessageBoxSeen info;
         AnswerNextMessageBox(QMessageBox::Ok, &info);
-        form->NewProjectfromExecutableJAR->trigger();
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
 
         QCOMPARE(title, QStringLiteral("Select executable JAR file"));
         const QString project = folder->Path("dist/shop.cvp");
         QCOMPARE(info.title, QStringLiteral("Information"));
         QCOMPARE(info.icon, QMessageBox::Information);
         QCOMPARE(info.text, "A project for this executable JAR file has been created for you:\n\n" + project);
-        QCOMPARE(form->TargetExe->text(), QStringLiteral("shop.exe"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("com.acme.Shop"));
-        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("shop.jar;\nlib/a.jar;\nlib/b.jar"));
+        QCOMPARE(Find<QLineEdit>(*form, "TargetExe")->text(), QStringLiteral("shop.exe"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.acme.Shop"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), QStringLiteral("shop.jar;\nlib/a.jar;\nlib/b.jar"));
         QCOMPARE(form->windowTitle(), "Corvane - " + project + "*");
         QVERIFY(!QFileInfo::exists(project));
         QCOMPARE(ReadCurrentDir(), folder->StdPath("dist"));
-        QCOMPARE(form->TabSheets->currentIndex(), 0);
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);
     }
 
     void failuresLeaveTheProjectAsItWas_data() {
@@ -72,12 +72,12 @@ private slots:
         QFETCH(QString, message);
         const QString jar = MakeJar("tool.jar", manifest);
         ShowProject(*form, ValidProject(folder->StdPath("old.cvp")));
-        Retype(form->AppClass, "changed.Main");
+        Retype(Find<QLineEdit>(*form, "AppClass"), "changed.Main");
         AnswerNextMessageBox(QMessageBox::No);  // don't save
         ChooseInNextFileDialog({jar});
         MessageBoxSeen error;
         AnswerNextMessageBox(QMessageBox::Ok, &error);
-        form->NewProjectfromExecutableJAR->trigger();
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
 
         QCOMPARE(error.count, 1);
         QCOMPARE(error.title, QStringLiteral("Error"));
@@ -86,17 +86,17 @@ private slots:
         else
             QCOMPARE(error.text, message);
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("old.cvp"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("changed.Main"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("changed.Main"));
         QVERIFY(form->WorkingProject.Modified);
     }
 
     void cancellingTheFileDialogChangesNothing() {
         ShowProject(*form, ValidProject(folder->StdPath("old.cvp")));
-        Retype(form->AppClass, "changed.Main");
+        Retype(Find<QLineEdit>(*form, "AppClass"), "changed.Main");
         AnswerNextMessageBox(QMessageBox::No);
         ChooseInNextFileDialog({});
-        form->NewProjectfromExecutableJAR->trigger();
-        QCOMPARE(form->AppClass->text(), QStringLiteral("changed.Main"));
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("changed.Main"));
         QCOMPARE(form->windowTitle(), "Corvane - " + folder->Path("old.cvp") + "*");
     }
 
@@ -111,7 +111,7 @@ private slots:
         AnswerNextMessageBox(QMessageBox::Ok);
         shell->FormActivate();
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("app.cvp"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("a.App"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("a.App"));
     }
 
 private:

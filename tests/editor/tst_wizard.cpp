@@ -219,14 +219,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(project));  // written by the first Save
 
         QCOMPARE(form.WorkingProject.ProjectFile, project.toStdString());
-        QCOMPARE(form.TargetExe->text(), QStringLiteral("Shop.exe"));
-        QCOMPARE(form.AppIcon->text(), QStringLiteral("app.ico"));
-        QCOMPARE(form.AppClass->text(), QStringLiteral("com.example.Shop"));
-        QVERIFY(form.GraphicalApp->isChecked());
-        QCOMPARE(form.Classpath->toPlainText(), QStringLiteral("local.jar;\na.jar;\nb.jar"));
+        QCOMPARE(Find<QLineEdit>(form, "TargetExe")->text(), QStringLiteral("Shop.exe"));
+        QCOMPARE(Find<QLineEdit>(form, "AppIcon")->text(), QStringLiteral("app.ico"));
+        QCOMPARE(Find<QLineEdit>(form, "AppClass")->text(), QStringLiteral("com.example.Shop"));
+        QVERIFY(Find<QRadioButton>(form, "GraphicalApp")->isChecked());
+        QCOMPARE(Find<QPlainTextEdit>(form, "Classpath")->toPlainText(), QStringLiteral("local.jar;\na.jar;\nb.jar"));
         QVERIFY(form.WorkingProject.Modified);
         QCOMPARE(form.windowTitle(), "Corvane - " + project + "*");
-        QCOMPARE(form.TabSheets->currentIndex(), 0);
+        QCOMPARE(Find<QStackedWidget>(form, "TabSheets")->currentIndex(), 0);
     }
 
     void cancellingLeavesTheProjectAsItWas() {
@@ -237,7 +237,7 @@ private slots:
         RunNextDialog([](QWidget*) {}, false);
         QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier);
         QCOMPARE(form.WorkingProject.ProjectFile, folder->StdPath("Old.cvp"));
-        QCOMPARE(form.AppClass->text(), QStringLiteral("com.example.Shop"));
+        QCOMPARE(Find<QLineEdit>(form, "AppClass")->text(), QStringLiteral("com.example.Shop"));
     }
 
 private:
