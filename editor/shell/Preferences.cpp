@@ -1,6 +1,7 @@
 #include "editor/shell/Preferences.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include "platform/Files.h"
 #include "platform/Settings.h"
@@ -24,7 +25,8 @@ void WriteSetting(const std::string& name, const std::string& value) {
 
 std::string ReadCurrentDir() {
     std::string folder = ReadSetting("CurrentDir");
-    return folder.empty() ? ProgramFolder() : folder;
+    // An installed program folder is not the user's to write in.
+    return folder.empty() ? QDir::homePath().toStdString() : folder;
 }
 
 void WriteCurrentDir(const std::string& folder) { WriteSetting("CurrentDir", folder); }

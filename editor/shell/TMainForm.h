@@ -70,6 +70,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The start-up glue drives the window's own commands, dialogs and recent list.
+    friend class DesktopShell;
     class Host;
 
     void AddRecentProject(const std::string& path);
