@@ -1,6 +1,6 @@
 #include "core/generate/ClassName.h"
 
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane {
 

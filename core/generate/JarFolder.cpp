@@ -7,6 +7,7 @@
 #include "core/project/Errors.h"
 #include "platform/Directory.h"
 #include "platform/Files.h"
+#include "platform/PathText.h"
 
 namespace corvane {
 
@@ -20,11 +21,9 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
 
 bool IsJarOrZip(std::string_view name) { return EndsWithIgnoringCase(name, ".jar") || EndsWithIgnoringCase(name, ".zip"); }
 
-bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
-
 std::string FolderToList(const std::string& folder) {
     std::string listed = folder;
-    if (!listed.empty() && IsPathSeparator(listed.back())) listed.pop_back();
+    if (!listed.empty() && platform::IsPathSeparator(listed.back())) listed.pop_back();
     return listed.empty() ? std::string(1, platform::PathSeparator) : listed;
 }
 

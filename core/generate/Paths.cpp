@@ -4,13 +4,12 @@
 
 #include "core/project/Project.h"
 #include "platform/Files.h"
+#include "platform/PathText.h"
 #include "platform/System.h"
 
 namespace corvane {
 
 namespace {
-
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 std::string GuidDigits(const platform::Guid& guid) {
     char digits[33];
@@ -20,18 +19,12 @@ std::string GuidDigits(const platform::Guid& guid) {
     return digits;
 }
 
-// Folder part of a path, with its closing separator; empty for a bare name.
-std::string FolderPart(const std::string& path) {
-    const auto separator = path.find_last_of("/\\");
-    return separator == std::string::npos ? std::string{} : path.substr(0, separator + 1);
-}
-
 }  // namespace
 
 std::string NewWorkFileName() { return platform::TempFolder() + GuidDigits(platform::NewGuid()); }
 
 std::string ResourceFilePath(std::string name) {
-    if (!name.empty() && IsSeparator(name.back())) name.pop_back();
+    if (!name.empty() && platform::IsPathSeparator(name.back())) name.pop_back();
     return platform::ProgramFolder() + "res" + platform::PathSeparator + name;
 }
 
@@ -42,7 +35,7 @@ std::string ToolFilePath(const std::string& platformName, const std::string& nam
 }
 
 std::string Project::ResolvePath(const std::string& name) const {
-    if (name.find_first_of("/\\") == std::string::npos) return FolderPart(ProjectFile) + name;
+    if (platform::FolderPart(name).empty()) return std::string(platform::FolderPart(ProjectFile)) + name;
     return platform::FullPath(name);
 }
 

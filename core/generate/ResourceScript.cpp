@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
 #include "core/generate/ListText.h"
 #include "core/generate/Paths.h"
@@ -11,7 +12,6 @@
 #include "core/project/Project.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane {
 
@@ -19,20 +19,11 @@ namespace {
 
 namespace id = contract;
 
-// Eleven lines the runtime fills in: icon 1000, text 1001, details 1002.
-constexpr const char* ErrorDialogLines[] = {
-    "1 DIALOG DISCARDABLE 0,0,304,166",
-    "STYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L",
-    "CAPTION \"Error\"",
-    "FONT 8, \"MS Sans Serif\"",
-    "BEGIN",
-    "DEFPUSHBUTTON \"OK\",1,134,145,50,14",
-    "ICON \"\",1000,7,7,32,32",
-    "LTEXT \"\",1001,45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | 0x00008000L",
-    "LTEXT \"Details:\",-1,7,43,24,8",
-    "EDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | 0x00100000L | 0x00200000L",
-    "END",
-};
+// Windows' own ids, not the runtime's: Explorer shows the first icon group,
+// and the loader reads manifest 1 of type 24 (RT_MANIFEST).
+constexpr int AppIconId = 1;
+constexpr int ManifestId = 1;
+constexpr int ManifestType = 24;
 
 std::string Format(const char* format, int a, int b) {
     char line[64];
@@ -55,9 +46,9 @@ std::string ExistingFile(const std::string& path) {
 // Where the launcher will unpack the embedded JARs, for the note to the user.
 std::string ExtractionFolderText(const Project& project) {
     switch (project.ExtractJarsLocal) {
-    case 1:
+    case contract::JarExtraction::AppTempFolder:
         return "<APP FOLDER>\\" + EncodeClassName(project.AppClass);
-    case 2:
+    case contract::JarExtraction::SystemTempFolder:
         return "<TEMP FOLDER>\\" + EncodeClassName(project.AppClass);
     default:
         return "<APP FOLDER>";
@@ -76,7 +67,7 @@ public:
         WriteSplashScreen();
         WriteEmbeddedJars();
         WriteServiceMessageTable();
-        for (const char* line : ErrorDialogLines) script_.WriteLine(line);
+        for (const std::string& line : ErrorDialogLines()) script_.WriteLine(line);
         WriteSettings();
         WriteVersion();
         WriteMessageSets();
@@ -84,8 +75,8 @@ public:
     }
 
 private:
-    void WriteResourceFile(const char* statement, const std::string& path) {
-        script_.WriteLine(std::string(statement) + " " + QuoteScriptPath(platform::NativePath(path)));
+    void WriteResourceFile(int id, const std::string& type, const std::string& path) {
+        script_.WriteLine(std::to_string(id) + " " + type + " " + QuoteScriptPath(platform::NativePath(path)));
     }
 
     void WriteIcon() {
@@ -96,42 +87,43 @@ private:
         } else {
             icon = ResourceFilePath("icon.ico");
         }
-        WriteResourceFile("1 ICON", ExistingFile(icon));
+        WriteResourceFile(AppIconId, "ICON", ExistingFile(icon));
     }
 
     void WriteManifest() {
         std::string manifest;
         switch (project_.ManifestFileType) {
-        case 1:
+        case ManifestKind::VisualStyle:
             manifest = ResourceFilePath("style.xml");
             break;
-        case 2:
+        case ManifestKind::AdminAccess:
             manifest = ResourceFilePath("admin.xml");
             break;
-        case 3:
+        case ManifestKind::VisualStyleAndAdmin:
             manifest = ResourceFilePath("combine.xml");
             break;
-        case 4:
+        case ManifestKind::CustomFile:
             if (console_ != nullptr) console_->Print("Processing custom manifest file ...");
             manifest = ExistingFile(project_.ResolvePath(project_.ManifestFile));
             break;
         default:
             return;
         }
-        WriteResourceFile("1 24", manifest);
+        WriteResourceFile(ManifestId, std::to_string(ManifestType), manifest);
     }
 
     void WriteSplashScreen() {
         if (project_.SplashScreenBitmap.empty()) return;
         if (console_ != nullptr) console_->Print("Processing splash screen ...");
-        WriteResourceFile("1 BITMAP DISCARDABLE", ExistingFile(project_.ResolvePath(project_.SplashScreenBitmap)));
+        WriteResourceFile(contract::SplashBitmapId, "BITMAP DISCARDABLE",
+                          ExistingFile(project_.ResolvePath(project_.SplashScreenBitmap)));
     }
 
     void WriteEmbeddedJars() {
         if (project_.EmbeddedJars.empty()) return;
         const std::string dataFile = workFiles_.Choose("");
         if (!project_.GenerateJars(dataFile, console_)) return;
-        WriteResourceFile("1 RCDATA", dataFile);
+        WriteResourceFile(contract::JarDataId, "RCDATA", dataFile);
         const std::string folder = ExtractionFolderText(project_);
         if (console_ != nullptr)
             console_->Print("Note: Embedded JAR files will be extracted to %s on the target machine.", folder.c_str());
@@ -139,7 +131,7 @@ private:
 
     void WriteServiceMessageTable() {
         if (project_.ServiceName.empty()) return;
-        WriteResourceFile("1 MESSAGETABLE", ResourceFilePath("messages.bin"));
+        WriteResourceFile(contract::ServiceMessageTableId, "MESSAGETABLE", ResourceFilePath("messages.bin"));
     }
 
     void WriteSettings() {
@@ -155,7 +147,7 @@ private:
         script_.WriteSettingNumber(id::ExtractJarsLocal, p.ExtractJarsLocal);
         script_.WriteSettingString(id::InstallCmd, p.InstallCmd);
         script_.WriteSettingString(id::UninstallCmd, p.UninstallCmd);
-        script_.WriteSettingString(id::ServiceModeSwitch, "-startlauncherinservicemode");
+        script_.WriteSettingString(id::ServiceModeSwitch, contract::ServiceModeSwitchText);
         script_.WriteSettingString(id::AppDir, p.AppDir);
         script_.WriteSettingString(id::AppClass, EncodeClassName(p.AppClass));
         script_.WriteSettingString(id::AppOptions, p.AppOptions);
@@ -249,6 +241,25 @@ private:
 };
 
 }  // namespace
+
+std::vector<std::string> ErrorDialogLines() {
+    const auto id = [](int value) { return std::to_string(value); };
+    return {
+        id(contract::ErrorDialogId) + " DIALOG DISCARDABLE 0,0,304,166",
+        "STYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L",
+        "CAPTION \"Error\"",
+        "FONT 8, \"MS Sans Serif\"",
+        "BEGIN",
+        "DEFPUSHBUTTON \"OK\"," + id(contract::ErrorDialogOkButton) + ",134,145,50,14",
+        "ICON \"\"," + id(contract::ErrorDialogIconControl) + ",7,7,32,32",
+        "LTEXT \"\"," + id(contract::ErrorDialogTextControl) +
+            ",45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | 0x00008000L",
+        "LTEXT \"Details:\",-1,7,43,24,8",
+        "EDITTEXT " + id(contract::ErrorDialogDetailsControl) +
+            ",7,55,290,85,0x0004L | 0x0800L | 0x00100000L | 0x00200000L",
+        "END",
+    };
+}
 
 std::string ComposeResourceScript(const Project& project, ConsoleInterface* console, WorkFiles& workFiles) {
     return Composer(project, console, workFiles).Compose();

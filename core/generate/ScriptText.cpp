@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "contract/LauncherContract.h"
 #include "platform/CodePage.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane {
 

@@ -29,7 +29,7 @@ std::string ResourceCompilerCommand(const std::string& scriptPath, const std::st
 
 std::string LinkerCommand(const Project& project, const std::string& platformName, const std::string& objectPath,
                           const std::string& target) {
-    const bool graphical = project.ApplicationType != 0;
+    const bool graphical = project.ApplicationType != ApplicationKind::Console;
     const auto tool = [&](const char* name) { return QuoteArgument(ToolFilePath(platformName, name)) + " "; };
     std::string command = "-Bstatic -s --gc-sections ";
     if (graphical) command += "--subsystem windows ";

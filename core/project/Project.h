@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "contract/LauncherContract.h"
 #include "core/project/ConsoleInterface.h"
 #include "core/project/MessageSet.h"
+#include "core/project/ProjectEnums.h"
 
 namespace corvane {
 
@@ -18,11 +20,11 @@ public:
 
     bool Modified;
     std::string ProjectFile;
-    int ApplicationType;
+    int ApplicationType;  // ApplicationKind
     int AllowAsService;
-    int RedirectStdOutType;
-    int RedirectStdErrType;
-    int ProcessPriority;
+    int RedirectStdOutType;  // contract::Redirect
+    int RedirectStdErrType;  // contract::Redirect
+    int ProcessPriority;     // contract::Priority
     int JvmErrMsg;
     int StdOutAppend;
     int StdErrAppend;
@@ -31,7 +33,7 @@ public:
     std::string TargetExe64;
     std::string RedirectStdOut;
     std::string RedirectStdErr;
-    std::string JvmSearchOrder;
+    std::string JvmSearchOrder;  // digits of contract::JavaPlace
     std::string Classpath;
     std::string EmbeddedJars;
     std::string JvmDll;
@@ -40,7 +42,7 @@ public:
     std::string JvmErrUrl;
     std::string JvmErrExe;
     int DeleteJars;
-    int ExtractJarsLocal;
+    int ExtractJarsLocal;  // contract::JarExtraction
     int AllPathsRelative;
     int StayInCurrentDir;
     int AllowMultipleInstance;
@@ -68,7 +70,7 @@ public:
     std::string SplashScreenTitle;
     int SplashScreenWatch;
     int SplashScreenTimeout;
-    int ManifestFileType;
+    int ManifestFileType;  // ManifestKind
     std::string ManifestFile;
     int IncludeVersion;
     int VerLang;

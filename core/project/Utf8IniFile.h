@@ -17,8 +17,6 @@ public:
     // Reads the file unless `contents` is Empty (a store that will only be written).
     explicit TUtf8IniFile(std::string fileName, Contents contents = Contents::FromFile);
 
-    const std::string& FileName() const { return fileName_; }
-
     // Replaces the document by the file's content; a missing or unreadable
     // file gives an empty document without any report.
     void Reload();

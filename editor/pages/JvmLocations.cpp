@@ -3,9 +3,10 @@
 namespace corvane::editor {
 
 std::optional<int> LocationOfDigit(char digit) {
-    if (digit < '0' || digit > '5')
+    const int location = contract::JavaPlace::OfDigit(digit);
+    if (location < 0)
         return std::nullopt;
-    return digit - '0';
+    return location;
 }
 
 std::string DescribeSearchOrder(std::string_view order) {

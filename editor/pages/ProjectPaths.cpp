@@ -2,24 +2,6 @@
 
 namespace corvane::editor {
 
-bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
-
-namespace {
-
-std::size_t LastSeparator(std::string_view path) { return path.find_last_of("/\\"); }
-
-}  // namespace
-
-std::string_view FolderPart(std::string_view path) {
-    const std::size_t last = LastSeparator(path);
-    return last == std::string_view::npos ? std::string_view{} : path.substr(0, last + 1);
-}
-
-std::string_view FileNamePart(std::string_view path) {
-    const std::size_t last = LastSeparator(path);
-    return last == std::string_view::npos ? path : path.substr(last + 1);
-}
-
 std::string_view FolderOf(std::string_view path) {
     std::size_t end = path.find_last_of("/\\:");
     if (end == std::string_view::npos)

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project/Project.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane {
 namespace {
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\"a\"b", "a b"},
         // Without a closing quote the token loses its last character.
         Case{"-t \"-Dopen", "-Xt -Dope"},
-        Case{"-D\xC3\xA9=1 -t", "-D\xC3\xA9=1 -Xt"}));
+        Case{"-D\xC3\xA9=1 -t", "-D\xC3\xA9=1 -Xt"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return test::CaseName(info.index, info.param.input); });
 
 }  // namespace
 }  // namespace corvane

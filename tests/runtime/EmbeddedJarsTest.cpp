@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/runtime/support/WineTest.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane::test {
 namespace {
@@ -116,7 +117,10 @@ TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          ::testing::Values("\\..\\evil.jar", "..\\..\\evil.jar", "/../evil.jar", "sub\\evil.jar",
                                            "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream",
-                                           "CON", "nul.jar"));
+                                           "CON", "nul.jar"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return CaseName(info.index, info.param);
+                         });
 
 TEST_F(EmbeddedJarsTest, DamagedDataIsReported) {
     LauncherSetup setup = EmbeddingSetup(0, false);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/runtime/support/WineTest.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane::test {
 namespace {
@@ -102,7 +103,10 @@ INSTANTIATE_TEST_SUITE_P(Versions, MinimumVersionTest,
                          ::testing::Values(MinimumCase{"1.8", "jdk8"}, MinimumCase{"1.8.0_201", "jdk8"},
                                            MinimumCase{"1.8.0_202", "jdk11"}, MinimumCase{"9", "jdk11"},
                                            MinimumCase{"11", "jdk11"}, MinimumCase{"11.0.2", "jdk11"},
-                                           MinimumCase{"11.0.3", ""}, MinimumCase{"17", ""}));
+                                           MinimumCase{"11.0.3", ""}, MinimumCase{"17", ""}),
+                         [](const ::testing::TestParamInfo<MinimumCase>& info) {
+                             return CaseName(info.index, std::string("min ") + info.param.minimum);
+                         });
 
 TEST_F(JavaSearchTest, JreKeysUseRuntimeLibAndTheJreEraKey) {
     std::string jre = Runtime("jre9", "", false, "client");

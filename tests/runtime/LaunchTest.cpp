@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/runtime/support/WineTest.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane::test {
 namespace {
@@ -184,7 +185,10 @@ TEST_P(ExitCodeTest, IsTheApplicationsOwn) {
 INSTANTIATE_TEST_SUITE_P(Exits, ExitCodeTest,
                          ::testing::Values(ExitCase{"test.Main", 0}, ExitCase{"test.Exit42", 42},
                                            ExitCase{"test.Throw", 1}, ExitCase{"test.Missing", 1},
-                                           ExitCase{"test.ThreadExit7", 7}));
+                                           ExitCase{"test.ThreadExit7", 7}),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) {
+                             return CaseName(info.index, info.param.mainClass);
+                         });
 
 TEST_F(LaunchTest, WaitsForNonDaemonThreadsBeforeExit) {
     LauncherSetup setup = PrivateJvmSetup(jvm_);

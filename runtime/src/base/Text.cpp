@@ -44,6 +44,20 @@ WString FromNarrow(const char* text, int length) {
     return result;
 }
 
+namespace {
+
+template <typename Unit> WString WidenUnits(const Unit* text) {
+    WString result;
+    for (; *text; ++text) result += static_cast<wchar_t>(*text);
+    return result;
+}
+
+}  // namespace
+
+WString FromAscii(const char* text) { return WidenUnits(text); }
+
+WString FromUtf16(const char16_t* text) { return WidenUnits(text); }
+
 WString IntToText(long long value) {
     wchar_t digits[24];
     int count = 0;

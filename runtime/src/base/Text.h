@@ -10,6 +10,10 @@ AString ToAnsi(const WString& text, bool* lossless = nullptr);
 AString ToUtf8(const WString& text);
 // 8-bit text that is valid UTF-8 is read as UTF-8, anything else as ANSI.
 WString FromNarrow(const char* text, int length);
+// Unit by unit, for the launcher contract's texts: ASCII, and UTF-16 (which
+// wchar_t holds on Windows).
+WString FromAscii(const char* text);
+WString FromUtf16(const char16_t* text);
 
 WString IntToText(long long value);
 // Decimal digits with an optional sign; `fallback` when there are none.

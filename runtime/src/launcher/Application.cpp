@@ -35,20 +35,20 @@ Application::Application(const Settings& settings, LauncherKind kind, bool asSer
       mainClass_(ToJniClassName(DecodeClassName(settings.Text(AppClass)))) {}
 
 bool Application::Prepare(Failure& failure) {
-    ApplyProcessPriority(settings_.Number(ProcessPriority, 3));
+    ApplyProcessPriority(settings_.Number(ProcessPriority, Priority::Normal));
     if (!EnterWorkingDirectory(settings_.Text(AppDir), settings_.Flag(StayInCurrentDir), exeFolder_, failure))
         return false;
     baseFolder_ = settings_.Flag(AllPathsRelative) ? CurrentDirectory() : exeFolder_;
     if (!RedirectStreams(failure)) return false;
-    WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, 2), exeFolder_, settings_.Text(AppClass));
+    WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, JarExtraction::SystemTempFolder), exeFolder_, settings_.Text(AppClass));
     return jars_.Extract(folder, failure);
 }
 
 bool Application::RedirectStreams(Failure& failure) {
-    if (settings_.Number(RedirectStdOutType) == 1 &&
+    if (settings_.Number(RedirectStdOutType) == Redirect::ToFile &&
         !RedirectStream(STD_OUTPUT_HANDLE, settings_.Text(RedirectStdOut), settings_.Flag(StdOutAppend), failure))
         return false;
-    if (settings_.Number(RedirectStdErrType) == 1 &&
+    if (settings_.Number(RedirectStdErrType) == Redirect::ToFile &&
         !RedirectStream(STD_ERROR_HANDLE, settings_.Text(RedirectStdErr), settings_.Flag(StdErrAppend), failure))
         return false;
     CaptureStream(STD_OUTPUT_HANDLE, settings_.Number(RedirectStdOutType), false);
@@ -57,7 +57,7 @@ bool Application::RedirectStreams(Failure& failure) {
 }
 
 bool Application::CaptureStream(DWORD stream, int typeSetting, bool isErrorStream) {
-    if (typeSetting != 2 || (!asService_ && kind_ == LauncherKind::Console)) return false;
+    if (typeSetting != Redirect::ToMessage || (!asService_ && kind_ == LauncherKind::Console)) return false;
     OutputCapture& capture = isErrorStream ? capturedErr_ : capturedOut_;
     return capture.Start(stream, asService_ ? settings_.Text(ServiceName) : WString(), isErrorStream);
 }

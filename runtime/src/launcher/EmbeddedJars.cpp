@@ -5,8 +5,8 @@
 #include "base/Handles.h"
 #include "base/Path.h"
 #include "base/Text.h"
+#include "contract/LauncherContract.h"
 #include "launcher/Messages.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -108,8 +108,8 @@ bool IsSafeEntryName(const WString& name) {
 }
 
 WString ExtractionFolder(int place, const WString& exeFolder, const WString& subfolder) {
-    if (place == 0) return exeFolder;
-    WString base = place == 1 ? exeFolder : TempFolder();
+    if (place == contract::JarExtraction::AppFolder) return exeFolder;
+    WString base = place == contract::JarExtraction::AppTempFolder ? exeFolder : TempFolder();
     return subfolder.Empty() ? base : JoinPath(base, subfolder);
 }
 

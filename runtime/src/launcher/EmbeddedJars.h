@@ -36,9 +36,9 @@ private:
     Vector<WString> files_;
 };
 
-// Where embedded JARs go for an ExtractJarsLocal value: 0 the launcher's
-// folder, 1 a subfolder of it, 2 a subfolder of the user's temporary folder,
-// the subfolder named `subfolder`.
+// Where embedded JARs go for an ExtractJarsLocal value (contract::JarExtraction),
+// a subfolder being named `subfolder`; values outside the list take the
+// temporary folder.
 WString ExtractionFolder(int place, const WString& exeFolder, const WString& subfolder);
 
 }  // namespace corvane::runtime

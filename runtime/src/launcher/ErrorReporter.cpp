@@ -5,8 +5,8 @@
 #include "base/Path.h"
 #include "base/SystemLibrary.h"
 #include "base/Text.h"
+#include "contract/LauncherContract.h"
 #include "launcher/OutputCapture.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -57,7 +57,7 @@ INT_PTR CALLBACK ErrorDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         return TRUE;
     }
     case WM_COMMAND:
-        if (user && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        if (user && (LOWORD(wParam) == contract::ErrorDialogOkButton || LOWORD(wParam) == IDCANCEL)) {
             user->endDialog(dialog, LOWORD(wParam));
             return TRUE;
         }

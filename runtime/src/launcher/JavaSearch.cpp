@@ -174,10 +174,10 @@ Vector<JavaRuntime> RuntimesOfPlace(JavaPlace place, const JavaSearchRequest& re
 
 bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found) {
     for (int i = 0; i < request.searchOrder.Length(); ++i) {
-        wchar_t digit = request.searchOrder[i];
-        if (digit < L'0' || digit > L'5') continue;
+        const int placeNumber = contract::JavaPlace::OfDigit(request.searchOrder[i]);
+        if (placeNumber < 0) continue;
         const JavaRuntime* best = nullptr;
-        JavaPlace place = static_cast<JavaPlace>(digit - L'0');
+        JavaPlace place = static_cast<JavaPlace>(placeNumber);
         Vector<JavaRuntime> runtimes = RuntimesOfPlace(place, request);
         for (const JavaRuntime& runtime : runtimes) {
             if (!Qualifies(runtime, place, request)) continue;

@@ -2,6 +2,7 @@
 
 #include "base/String.h"
 #include "base/Vector.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -12,7 +13,7 @@ struct JavaRuntime {
 };
 
 // Where to look, as the digits of the search order name them.
-enum class JavaPlace { Private = 0, Jre = 1, JdkClient = 2, JdkServer = 3, JdkClassic = 4, JavaHome = 5 };
+using JavaPlace = contract::JavaPlace::type;
 
 struct JavaSearchRequest {
     WString searchOrder;     // digits "0".."5"; others are ignored

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/String.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -46,7 +47,7 @@ public:
     WString Format(int number, const WString& argument) const;
 
 private:
-    WString texts_[21];
+    WString texts_[contract::MessageCount];
     LANGID language_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include "base/Path.h"
 #include "base/Text.h"
+#include "contract/LauncherContract.h"
 #include "launcher/Messages.h"
 
 namespace corvane::runtime {
@@ -16,9 +17,11 @@ bool EnterWorkingDirectory(const WString& appDir, bool stayInCurrent, const WStr
 }
 
 void ApplyProcessPriority(int setting) {
-    const DWORD classes[] = {REALTIME_PRIORITY_CLASS,     HIGH_PRIORITY_CLASS, ABOVE_NORMAL_PRIORITY_CLASS,
-                             NORMAL_PRIORITY_CLASS,       BELOW_NORMAL_PRIORITY_CLASS, IDLE_PRIORITY_CLASS};
-    if (setting < 0 || setting > 5 || setting == 3) return;
+    namespace priority = contract::Priority;
+    const DWORD classes[priority::Count] = {
+        REALTIME_PRIORITY_CLASS, HIGH_PRIORITY_CLASS,         ABOVE_NORMAL_PRIORITY_CLASS,
+        NORMAL_PRIORITY_CLASS,   BELOW_NORMAL_PRIORITY_CLASS, IDLE_PRIORITY_CLASS};
+    if (setting < 0 || setting >= priority::Count || setting == priority::Normal) return;
     SetPriorityClass(GetCurrentProcess(), classes[setting]);
 }
 

@@ -25,7 +25,7 @@ int Settings::Number(contract::SettingId id, int fallback) const { return TextTo
 void Settings::Set(contract::SettingId id, const WString& text) {
     int index = id - contract::FirstSettingId;
     if (index < 0 || index >= Count) return;
-    texts_[index] = text.Equals(L"<null>") ? WString() : text;
+    texts_[index] = text == FromAscii(contract::EmptySettingText) ? WString() : text;
 }
 
 }  // namespace corvane::runtime

@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
+#include "core/generate/ResourceScript.h"
 #include "tests/runtime/support/Subprocess.h"
 #include "tests/runtime/support/Toolchain.h"
 
@@ -45,7 +46,7 @@ std::string WideForm(const std::string& utf8, bool withZero) {
 // The generator's setting text: ASCII as a narrow string with doubled
 // backslashes and quotes, anything else in the wide form.
 std::string SettingText(const std::string& text) {
-    if (text.empty()) return "\"<null>\"";
+    if (text.empty()) return "\"" + std::string(contract::EmptySettingText) + "\"";
     for (unsigned char c : text)
         if (c >= 0x80) return WideForm(text, false);
     std::string out = "\"";
@@ -105,37 +106,19 @@ std::string EncodeClassName(const std::string& className) {
 }
 
 std::vector<std::string> EnglishMessages() {
-    return {"An instance of this program is already running.",
-            "Error accessing file/directory: %s",
-            "Error writing to file/directory: %s",
-            "Unable to locate suitable Java Runtime (min %s) on this machine.",
-            "Unable to load JVM: %s",
-            "Unable to locate JNI interfaces in %s",
-            "Unable to create JVM instance using %s",
-            "Unable to attach thread to the JVM.",
-            "Error locating class: %s",
-            "Error locating method: %s",
-            "Error instantiating object: %s",
-            "Error assigning string argument: %s",
-            "Error invoking method: %s",
-            "Service installed: %s",
-            "Service uninstalled: %s",
-            "Service is already installed: %s",
-            "The %s service has started.",
-            "The %s service has stopped.",
-            "The %s service failed to start.",
-            "The %s service has timed out during a stop request and will be terminated.",
-            "This program can only be run as a service."};
+    std::vector<std::string> texts;
+    for (const char16_t* text : contract::BuiltInMessages) texts.emplace_back(text, text + std::char_traits<char16_t>::length(text));
+    return texts;
 }
 
 std::string PackJarData(const std::vector<EmbeddedFile>& files) {
     std::string data;
-    WriteLe(data, files.size(), 4);
+    WriteLe(data, files.size(), contract::JarCountSize);
     for (const EmbeddedFile& file : files) {
         data += file.name;
         data += '\0';
-        WriteLe(data, file.fileTime, 8);
-        WriteLe(data, file.content.size(), 4);
+        WriteLe(data, file.fileTime, contract::JarTimeSize);
+        WriteLe(data, file.content.size(), contract::JarSizeSize);
         data += file.content;
     }
     return data;
@@ -147,17 +130,13 @@ std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFol
     std::string object = workFolder + "/launcher.res.o";
     std::ofstream rc(script, std::ios::binary);
     rc << "LANGUAGE 0,0\r\n";
-    if (!setup.splashBitmap.empty()) rc << "1 BITMAP DISCARDABLE " << QuotedPath(setup.splashBitmap) << "\r\n";
+    if (!setup.splashBitmap.empty()) rc << contract::SplashBitmapId << " BITMAP DISCARDABLE " << QuotedPath(setup.splashBitmap) << "\r\n";
     if (!setup.embedded.empty()) {
         std::string jarData = workFolder + "/jardata";
         std::ofstream(jarData, std::ios::binary) << PackJarData(setup.embedded);
-        rc << "1 RCDATA " << QuotedPath(jarData) << "\r\n";
+        rc << contract::JarDataId << " RCDATA " << QuotedPath(jarData) << "\r\n";
     }
-    rc << "1 DIALOG DISCARDABLE 0,0,304,166\r\nSTYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L\r\n"
-          "CAPTION \"Error\"\r\nFONT 8, \"MS Sans Serif\"\r\nBEGIN\r\nDEFPUSHBUTTON \"OK\",1,134,145,50,14\r\n"
-          "ICON \"\",1000,7,7,32,32\r\nLTEXT \"\",1001,45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | "
-          "0x00008000L\r\nLTEXT \"Details:\",-1,7,43,24,8\r\nEDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | "
-          "0x00100000L | 0x00200000L\r\nEND\r\n";
+    for (const std::string& line : ErrorDialogLines()) rc << line << "\r\n";
     rc << "STRINGTABLE DISCARDABLE\r\nBEGIN\r\n";
     for (const auto& [id, text] : setup.settings) rc << id << " " << SettingText(text) << "\r\n";
     rc << "END\r\n";
