@@ -1,15 +1,14 @@
 // Project commands of the main window: new, open, save, save as, recent projects.
 #include <QAction>
-#include <QFileDialog>
-#include <QFileInfo>
-#include <QLineEdit>
 #include <QMenu>
 
 #include "core/project/Errors.h"
 #include "core/project/ReportError.h"
+#include "editor/pages/ExecutablePage.h"
+#include "editor/pages/FileDialogs.h"
+#include "editor/pages/MessageBoxes.h"
 #include "editor/pages/ProjectPaths.h"
 #include "editor/shell/ImageList.h"
-#include "editor/shell/MessageBoxes.h"
 #include "editor/shell/Preferences.h"
 #include "editor/shell/TMainForm.h"
 #include "platform/Files.h"
@@ -17,8 +16,6 @@
 namespace corvane::editor {
 
 namespace {
-
-std::string ChosenPath(const QFileDialog* dialog) { return dialog->selectedFiles().constFirst().toStdString(); }
 
 std::string FolderOfChosen(const std::string& path) { return std::string(FolderOf(path)); }
 
@@ -93,7 +90,7 @@ void TMainForm::OpenProjectExecute() {
         return;
     OpenDialog->setWindowTitle(QStringLiteral("Open Project"));
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    if (!RunFileDialog(OpenDialog))
+    if (!RunFileDialog(OpenDialog, ReadCurrentDir()))
         return;
     const std::string path = ChosenPath(OpenDialog);
     OpenProjectFile(path);
@@ -130,7 +127,7 @@ void TMainForm::SaveProjectExecute() {
 
 void TMainForm::SaveAsProjectExecute() {
     SaveDialog->setDirectory(QString::fromStdString(ReadCurrentDir()));
-    SaveDialog->selectFile(QString::fromStdString(WithoutExtension(FileNamePart(TargetExe->text().toStdString()))));
+    SaveDialog->selectFile(QString::fromStdString(WithoutExtension(FileNamePart(executable_->ExecutableName()))));
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
         return;
     const std::string path = ChosenPath(SaveDialog);
@@ -158,7 +155,7 @@ void TMainForm::UpdateRecentMenu() {
     for (std::size_t i = 0; i < RecentList.size(); ++i) {
         if (RecentList[i].empty())
             continue;
-        QAction* item = RecentProjects->addAction(CommandImage(5), QString::fromStdString(RecentList[i]));
+        QAction* item = RecentProjects->addAction(CommandImage(RecentProjectImage), QString::fromStdString(RecentList[i]));
         const int tag = static_cast<int>(i);
         connect(item, &QAction::triggered, this, [this, tag] { RecentProjectClick(tag); });
     }

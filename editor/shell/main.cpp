@@ -1,7 +1,7 @@
 // corvane: the project editor.
 #include <QApplication>
 
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 #include "editor/shell/TMainForm.h"
 
 int main(int argc, char* argv[]) {

@@ -20,7 +20,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 
 namespace corvane::editor::test {
 

@@ -45,6 +45,16 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title = nullptr);
 // Accepts or rejects the next dialog after `prepare` has worked on it.
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
 
+// The control `name` of `owner` (searched through all its children); the
+// test program stops, naming it, when there is none.
+template <class T>
+T* Find(const QObject& owner, const char* name) {
+    T* found = owner.findChild<T*>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("No %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
+
 // A folder of fixture files that lives as long as the object.
 class Folder {
 public:

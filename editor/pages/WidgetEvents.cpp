@@ -1,4 +1,4 @@
-#include "editor/shell/WidgetEvents.h"
+#include "editor/pages/WidgetEvents.h"
 
 #include <QEvent>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "editor/shell/ListText.h"
+#include "editor/pages/ListText.h"
 
 namespace corvane::editor {
 

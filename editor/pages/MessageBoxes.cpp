@@ -1,4 +1,4 @@
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "editor/shell/ValidationRules.h"
+#include "editor/pages/ValidationRules.h"
 
 #include <QByteArray>
 
