@@ -11,7 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 mingw-w64-tools
-  wine64 xvfb zip unzip
+  wine64 xvfb xdotool zip unzip
 )
 
 missing=()

@@ -5,8 +5,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
+#include "editor/pages/MessageBoxes.h"
 #include "editor/shell/ManualSections.h"
-#include "editor/shell/MessageBoxes.h"
 #include "editor/shell/Preferences.h"
 
 namespace corvane::editor {

@@ -19,10 +19,10 @@
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
 #include "core/project/ReportError.h"
+#include "editor/pages/MessageBoxes.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/shell/ConsoleText.h"
 #include "editor/shell/LauncherStart.h"
-#include "editor/shell/MessageBoxes.h"
 #include "platform/Files.h"
 
 namespace corvane::editor {
