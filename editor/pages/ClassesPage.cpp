@@ -52,7 +52,7 @@ void AppendEntries(QPlainTextEdit* edit, const std::vector<std::string>& entries
 ClassesPage::ClassesPage(PageHost& host) : ProjectPage("Classes", QStringLiteral("Classpath"), host) {
     ClasspathTabSheets = Named(new QTabWidget, "ClasspathTabSheets");
     Classpath = NewListEdit("Classpath");
-    ClasspathAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file..")), "ClasspathAddJar");
+    ClasspathAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file...")), "ClasspathAddJar");
     ClasspathAddFolder = Named(new QPushButton(QStringLiteral("Add &folder...")), "ClasspathAddFolder");
     DelimitLabel = NewNote("DelimitLabel",
                            "Note: Multiple entries should be delimited by semi-colons. Each entry could be a JAR/ZIP "
@@ -62,7 +62,7 @@ ClassesPage::ClassesPage(PageHost& host) : ProjectPage("Classes", QStringLiteral
     ClasspathTabSheets->addTab(ClasspathTab, QStringLiteral("Classpath"));
 
     JarFiles = NewListEdit("JarFiles");
-    EmbedAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file..")), "EmbedAddJar");
+    EmbedAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file...")), "EmbedAddJar");
     EmbedAddFolder = Named(new QPushButton(QStringLiteral("Add &folder...")), "EmbedAddFolder");
     JarDelimitLabel = NewNote("JarDelimitLabel",
                               "Note: Multiple entries should be delimited by semi-colons. Each entry could be a "

@@ -21,7 +21,7 @@ ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLite
     ManifestFileType = NewDropDown("ManifestFileType", {"Do not include manifest", "Enable Windows XP visual style",
                                                         "Request administrator access under Windows Vista and above",
                                                         "Enable visual style and request administrator access ",
-                                                        "Custom maniifest file..."});
+                                                        "Custom manifest file..."});
     ManifestFileLabel = Named(new QLabel(QStringLiteral("Custom manifest file:")), "ManifestFileLabel");
     ManifestFile = Named(new QLineEdit, "ManifestFile");
     ManifestFileBtn = NewBrowseButton("ManifestFileBtn");

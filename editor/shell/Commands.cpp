@@ -43,8 +43,10 @@ bool TMainForm::QuerySave() {
         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     if (answer == QMessageBox::Cancel || answer == QMessageBox::NoButton)
         return false;
+    // Yes goes on only when the project was written: a cancelled Save dialog
+    // or a failed save keeps it instead of losing the changes.
     if (answer == QMessageBox::Yes)
-        SaveProjectExecute();
+        return SaveProjectExecute();
     return true;
 }
 
@@ -116,36 +118,35 @@ void TMainForm::OpenProjectFile(const std::string& path) {
     SelectFirstPage();
 }
 
-void TMainForm::SaveProjectExecute() {
-    if (WorkingProject.ProjectFile.empty()) {
-        SaveAsProjectExecute();
-        return;
-    }
+bool TMainForm::SaveProjectExecute() {
+    if (WorkingProject.ProjectFile.empty())
+        return SaveAsProjectExecute();
     SaveDialog->selectFile(QString::fromStdString(WorkingProject.ProjectFile));
-    SaveProjectFile(WorkingProject.ProjectFile);
+    return SaveProjectFile(WorkingProject.ProjectFile);
 }
 
-void TMainForm::SaveAsProjectExecute() {
+bool TMainForm::SaveAsProjectExecute() {
     SaveDialog->setDirectory(QString::fromStdString(ReadCurrentDir()));
     SaveDialog->selectFile(QString::fromStdString(WithoutExtension(FileNamePart(executable_->ExecutableName()))));
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty())
-        return;
+        return false;
     const std::string path = ChosenPath(SaveDialog);
     WriteCurrentDir(FolderOfChosen(path));
-    SaveProjectFile(path);
+    return SaveProjectFile(path);
 }
 
-void TMainForm::SaveProjectFile(const std::string& path) {
+bool TMainForm::SaveProjectFile(const std::string& path) {
     ShortenIconPath(path);
     PagesToProject(WorkingProject);
     try {
         WorkingProject.Save(path);
     } catch (const CppException& error) {
         ReportError(error, nullptr);
-        return;
+        return false;
     }
     AddRecentProject(path);
     ValidateProject(false);
+    return true;
 }
 
 void TMainForm::UpdateRecentMenu() {

@@ -27,6 +27,8 @@
 #include "editor/pages/WidgetEvents.h"
 #include "editor/shell/Preferences.h"
 #include "editor/shell/ProjectTree.h"
+#include "editor/shell/ShortcutPriority.h"
+#include "editor/shell/TGenerateForm.h"
 
 namespace corvane::editor {
 
@@ -69,7 +71,8 @@ private:
     TMainForm& form_;
 };
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), host_(std::make_unique<Host>(*this)) {
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), host_(std::make_unique<Host>(*this)), generateForm_(std::make_unique<TGenerateForm>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Corvane"));
 
@@ -92,6 +95,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent), host_(std::make_uni
 
     ApplyViewSettings();
     UpdateRecentMenu();
+    GiveCommandShortcutsPriority(this);
 
     // The pages start from a reset project, so tabs and sets agree from the start.
     ProjectToPages(WorkingProject);
@@ -160,6 +164,8 @@ void TMainForm::CreateCommands() {
     connect(SaveProject, &QAction::triggered, this, &TMainForm::SaveProjectExecute);
     connect(SaveAsProject, &QAction::triggered, this, &TMainForm::SaveAsProjectExecute);
     connect(ExitProgram, &QAction::triggered, this, &TMainForm::ExitProgramExecute);
+    connect(GenerateProject, &QAction::triggered, this, &TMainForm::GenerateProjectExecute);
+    connect(Help, &QAction::triggered, this, &TMainForm::HelpExecute);
 
     ShowToolbar = NewCommand(this, "ShowToolbar", QStringLiteral("&Show toolbar"), {}, {});
     ShowToolBarCaptions = NewCommand(this, "ShowToolBarCaptions", QStringLiteral("&Show captions"), {}, {});
@@ -173,6 +179,7 @@ void TMainForm::CreateCommands() {
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
+    file->setToolTipsVisible(true);  // a disabled Generate says why
     file->addAction(NewProject);
     file->addSeparator();
     file->addAction(NewProjectWizard);
@@ -292,7 +299,9 @@ void TMainForm::ShowStatusBarClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (QuerySave())
+    // A window manager may offer to close the disabled window while a
+    // generation runs; that generation has to end first.
+    if (!generateForm_->IsGenerating() && QuerySave())
         event->accept();
     else
         event->ignore();

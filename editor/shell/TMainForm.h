@@ -23,6 +23,7 @@ class ExecutablePage;
 class ProjectPage;
 class ProjectTree;
 class SplashScreenPage;
+class TGenerateForm;
 class TJvmSearchOrderForm;
 class TLanguageForm;
 struct ValidationCheck;
@@ -45,15 +46,21 @@ public:
     std::string StatusMessage;
 
     // Commands, tree, binding and validation panel, by the names of their handlers
+    // False keeps the project: Cancel, or Yes and then no save (cancelled or failed).
     bool QuerySave();
     void CreateNewProject(const std::string& path);
     void OpenProjectFile(const std::string& path);
-    void SaveProjectFile(const std::string& path);
+    bool SaveProjectFile(const std::string& path);  // true when written
     void NewProjectExecute();
     void OpenProjectExecute();
-    void SaveProjectExecute();
-    void SaveAsProjectExecute();
+    bool SaveProjectExecute();
+    bool SaveAsProjectExecute();
     void ExitProgramExecute();
+    void GenerateProjectExecute();
+    void HelpExecute();
+
+    // The progress console, one for the whole run.
+    TGenerateForm* GenerateForm() const { return generateForm_.get(); }
     void SelectFirstPage();
     void ShowNode(int node);  // selects a PageNode as a click would
     void ProjectToPages(const corvane::Project& project);
@@ -96,6 +103,7 @@ private:
     void SelectNodeAndFocus(int node, const char* control);
 
     std::unique_ptr<Host> host_;
+    std::unique_ptr<TGenerateForm> generateForm_;
     std::array<std::string, 4> RecentList;
     const ValidationCheck* problem_ = nullptr;  // the check that failed in the last run
     bool firstShow_ = true;

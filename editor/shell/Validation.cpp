@@ -71,6 +71,8 @@ void TMainForm::ValidateProject(bool modified) {
     ProblemCode = problem_ ? problem_->code : 0;
     StatusMessage = problem_ ? std::string(problem_->message) + ResolveHint : std::string();
     GenerateProject->setEnabled(!problem_);
+    // With the status bar hidden, the disabled command still tells why.
+    GenerateProject->setToolTip(problem_ ? QString::fromLatin1(problem_->message) : GenerateProject->statusTip());
     StatusText->setText(QString::fromStdString(StatusMessage));
 
     RefreshDependentControls();

@@ -259,7 +259,7 @@ private slots:
         for (const char* name : names)
             QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
         QCOMPARE(Find<QComboBox>(*form, "ProcessPriority")->count(), 6);
-        QCOMPARE(Find<QComboBox>(*form, "ManifestFileType")->itemText(4), QStringLiteral("Custom maniifest file..."));
+        QCOMPARE(Find<QComboBox>(*form, "ManifestFileType")->itemText(4), QStringLiteral("Custom manifest file..."));
         QCOMPARE(Find<QAction>(*form, "NewProject")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
         QCOMPARE(Find<QAction>(*form, "ExitProgram")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(Find<QAction>(*form, "NewProjectWizard")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
