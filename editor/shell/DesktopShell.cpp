@@ -105,7 +105,9 @@ void DesktopShell::HandOffReceived(const QString& path) {
     form_.show();
     form_.raise();
     form_.activateWindow();
-    if (QApplication::activeModalWidget()) {
+    // A dialog, or the progress console (which keeps the window disabled until
+    // Dismiss and may still be generating), finishes before the file opens.
+    if (QApplication::activeModalWidget() || !form_.isEnabled()) {
         QTimer::singleShot(HandOffRetryMs, this, [this, path] { HandOffReceived(path); });
         return;
     }

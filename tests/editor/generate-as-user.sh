@@ -35,6 +35,10 @@ chmod 700 "$work/runtime"
 printf '\xef\xbb\xbf[Corvane Project Definition]\r\nTargetExe=out/shop.exe\r\nTargetExe64=shop64.exe\r\nClasspath=lib\\shop.jar\r\nAppClass=com.example.Shop\r\n' \
   > "$work/project/shop.cvp"
 
+# A user who has answered the association question before.
+mkdir -p "$work/home/.config/Brenmoor"
+printf '[Corvane]\nCheckAssociation=0\n' > "$work/home/.config/Brenmoor/Corvane.ini"
+
 cd "$work/start"
 HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" XDG_RUNTIME_DIR="$work/runtime" \
   TMPDIR="$work/tmp" QT_QPA_PLATFORM=xcb \

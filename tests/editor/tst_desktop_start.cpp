@@ -266,6 +266,20 @@ private slots:
         QTRY_COMPARE(form->WorkingProject.ProjectFile, folder->StdPath("b.cvp"));
     }
 
+    // The progress console keeps the window disabled until Dismiss; a project
+    // handed over meanwhile opens only after that.
+    void aHandOffWaitsForTheDisabledWindow() {
+        SaveProjectFile(folder->Path("b.cvp"), "com.example.B");
+        Start({});
+        ShowProject(*form, ValidProject(folder->StdPath("a.cvp")));
+        form->setEnabled(false);
+        shell->HandOffReceived(folder->Path("b.cvp"));
+        QTest::qWait(600);
+        QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("a.cvp"));
+        form->setEnabled(true);
+        QTRY_COMPARE(form->WorkingProject.ProjectFile, folder->StdPath("b.cvp"));
+    }
+
 private:
     void Start(const QStringList& arguments) {
         form = std::make_unique<TMainForm>();
