@@ -18,7 +18,7 @@ QString Resource(const QString& name) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Characters that need quoting in an Exec word (desktop entry specification).
+// Characters an Exec word must quote, by the freedesktop desktop-entry rules.
 bool IsReserved(QChar c) {
     return c.isSpace() || QStringLiteral("\"'\\><~|&;$*?#()`").contains(c);
 }
