@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include "editor/pages/MessageBoxes.h"
+#include "editor/shell/Preferences.h"
 
 namespace corvane::editor::test {
 
@@ -248,6 +249,10 @@ void Retype(QWidget* widget, const QString& text) {
         else
             QTest::keyClicks(widget, QString(c));
     }
+}
+
+void ClearRecentProjects() {
+    for (int i = 1; i <= 4; ++i) WriteSetting("RecentProject" + std::to_string(i), "");
 }
 
 }  // namespace corvane::editor::test

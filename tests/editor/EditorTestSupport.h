@@ -4,11 +4,13 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "editor/shell/TMainForm.h"
 
@@ -91,6 +93,21 @@ void Leave(QWidget* widget);
 
 // Types `text` into a widget, replacing what it holds.
 void Retype(QWidget* widget, const QString& text);
+
+// Empties the four remembered recent projects.
+void ClearRecentProjects();
+
+// Receives what the editor hands to the desktop to open (register it with
+// QDesktopServices::setUrlHandler).
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl& url) { opened << url; }
+};
 
 }  // namespace corvane::editor::test
 

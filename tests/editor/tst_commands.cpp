@@ -46,8 +46,7 @@ class CommandsTest : public QObject {
 
 private slots:
     void init() {
-        for (int i = 1; i <= 4; ++i)
-            WriteSetting("RecentProject" + std::to_string(i), "");
+        ClearRecentProjects();
         folder = std::make_unique<Folder>();
         WriteCurrentDir(folder->StdPath());
         form = std::make_unique<TMainForm>();

@@ -84,8 +84,7 @@ private slots:
         qputenv("XDG_DATA_HOME", folder->Path("data").toUtf8());
         qputenv("XDG_CONFIG_HOME", folder->Path("config").toUtf8());
         qputenv("XDG_DATA_DIRS", folder->Path("system").toUtf8());
-        for (int i = 1; i <= 4; ++i)
-            WriteSetting("RecentProject" + std::to_string(i), "");
+        ClearRecentProjects();
         WriteSetting("CheckAssociation", "0");
         WriteCurrentDir(folder->StdPath());
     }

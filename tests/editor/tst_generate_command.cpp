@@ -40,16 +40,6 @@ void ClickToolButton(const TMainForm& form, QAction* command) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-// Receives what the editor hands to the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openUrl(const QUrl& url) { opened << url; }
-};
 
 }  // namespace
 

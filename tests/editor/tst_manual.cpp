@@ -35,16 +35,6 @@ QSet<QString> IdsIn(const QString& path) {
 
 }  // namespace
 
-// Receives what the editor hands to the desktop.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void openUrl(const QUrl& url) { opened << url; }
-};
 
 class ManualTest : public QObject {
     Q_OBJECT
