@@ -96,8 +96,8 @@ namespace JavaPlace {
 enum type : int { Private = 0, Jre = 1, JdkClient = 2, JdkServer = 3, JdkClassic = 4, JavaHome = 5 };
 inline constexpr int Count = 6;
 // The names users see for the places, by place.
-inline constexpr const char* Names[Count] = {"Private", "JRE", "JDK (client)", "JDK (server)", "JDK (classic)",
-                                             "JAVA_HOME"};
+inline constexpr const char* Names[Count] = {"Private",      "JRE",           "JDK (client)",
+                                             "JDK (server)", "JDK (classic)", "JAVA_HOME"};
 
 // The place a character of a search order names, or -1.
 template <typename Char> constexpr int OfDigit(Char digit) {
@@ -110,8 +110,8 @@ constexpr char DigitOf(type place) { return static_cast<char>('0' + place); }
 // then written as two upper-case hex digits. The 17th key byte is zero, so
 // every 17th byte passes unchanged.
 inline constexpr int ClassNameKeyLength = 17;
-inline constexpr unsigned char ClassNameKey[ClassNameKeyLength] = {
-    'K', 'q', '7', '#', 'v', 'Z', 'p', '2', 'L', 'm', '9', '!', 'x', 'R', '4', 'w', 0};
+inline constexpr unsigned char ClassNameKey[ClassNameKeyLength] = {'K', 'q', '7', '#', 'v', 'Z', 'p', '2', 'L',
+                                                                   'm', '9', '!', 'x', 'R', '4', 'w', 0};
 
 // Resource ids the runtime looks up.
 inline constexpr int ErrorDialogId = 1;
@@ -120,7 +120,7 @@ inline constexpr int ErrorDialogIconControl = 1000;
 inline constexpr int ErrorDialogTextControl = 1001;
 inline constexpr int ErrorDialogDetailsControl = 1002;
 inline constexpr int SplashBitmapId = 1;
-inline constexpr int JarDataId = 1;          // RCDATA
+inline constexpr int JarDataId = 1;              // RCDATA
 inline constexpr int ServiceMessageTableId = 1;  // MESSAGETABLE of the event log texts
 
 // End-user messages: string ids 1..MessageCount in each language's table;

@@ -23,11 +23,10 @@ int main(int argc, char* argv[]) {
     mainForm.OpenProjectFile(argv[1]);
 
     QElapsedTimer timer;
-    QObject::connect(mainForm.GenerateForm(), &corvane::editor::TGenerateForm::GenerationFinished,
-                     [&](bool succeeded) {
-                         std::fprintf(stderr, "generation: %lld ms\n", static_cast<long long>(timer.elapsed()));
-                         QApplication::exit(succeeded ? 0 : 1);
-                     });
+    QObject::connect(mainForm.GenerateForm(), &corvane::editor::TGenerateForm::GenerationFinished, [&](bool succeeded) {
+        std::fprintf(stderr, "generation: %lld ms\n", static_cast<long long>(timer.elapsed()));
+        QApplication::exit(succeeded ? 0 : 1);
+    });
     QTimer::singleShot(0, [&] {
         timer.start();
         mainForm.findChild<QAction*>(QStringLiteral("GenerateProject"))->trigger();

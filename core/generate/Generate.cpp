@@ -43,8 +43,7 @@ void Project::Generate(ConsoleInterface* console) const {
     for (const auto& build : builds) {
         if (build.target.empty()) continue;
         BuildExecutable(build.platform, scriptPath, objectPath, build.target, toolDigests);
-        if (console != nullptr)
-            console->Print("Corvane executable generated: %s", ResolvePath(build.target).c_str());
+        if (console != nullptr) console->Print("Corvane executable generated: %s", ResolvePath(build.target).c_str());
     }
 }
 

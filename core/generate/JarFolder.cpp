@@ -21,7 +21,9 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
 }
 
-bool IsJarOrZip(std::string_view name) { return EndsWithIgnoringCase(name, ".jar") || EndsWithIgnoringCase(name, ".zip"); }
+bool IsJarOrZip(std::string_view name) {
+    return EndsWithIgnoringCase(name, ".jar") || EndsWithIgnoringCase(name, ".zip");
+}
 
 std::string FolderToList(const std::string& folder) {
     std::string listed = folder;

@@ -75,8 +75,8 @@ std::string QuotedOption(std::string_view option) {
 
 // A quoted token keeps its quotes when its text needs them to stay one option.
 std::string OptionText(const JvmOptionToken& token, const std::string& translated) {
-    const bool needsQuotes = std::any_of(translated.begin(), translated.end(),
-                                         [](char c) { return IsBlankOrControl(c) || c == '"'; });
+    const bool needsQuotes =
+        std::any_of(translated.begin(), translated.end(), [](char c) { return IsBlankOrControl(c) || c == '"'; });
     return token.quoted && needsQuotes ? QuotedOption(translated) : translated;
 }
 

@@ -116,10 +116,14 @@ std::vector<SettingRow> SettingRows(const Project& p) {
 }
 
 std::vector<VersionValue> VersionValues(const Project& p) {
-    return {{"CompanyName", p.CompanyName},       {"FileDescription", p.FileDescription},
-            {"FileVersion", p.FileVersion},       {"InternalName", p.InternalName},
-            {"LegalCopyright", p.LegalCopyright}, {"LegalTrademarks", p.LegalTrademarks},
-            {"ProductName", p.ProductName},       {"ProductVersion", p.ProductVersion},
+    return {{"CompanyName", p.CompanyName},
+            {"FileDescription", p.FileDescription},
+            {"FileVersion", p.FileVersion},
+            {"InternalName", p.InternalName},
+            {"LegalCopyright", p.LegalCopyright},
+            {"LegalTrademarks", p.LegalTrademarks},
+            {"ProductName", p.ProductName},
+            {"ProductVersion", p.ProductVersion},
             {"Comments", p.Comments}};
 }
 

@@ -17,8 +17,8 @@ constexpr std::size_t FixedFileInfoSize = 52;
 constexpr std::size_t TranslationSize = 4;
 // VS_VERSION_INFO with its fixed part, StringFileInfo, the one string table
 // (an 8-digit key) and VarFileInfo with its translation.
-constexpr std::size_t VersionFrameSize = NodeHead(15) + FixedFileInfoSize + NodeHead(14) + NodeHead(8) +
-                                         NodeHead(11) + NodeHead(11) + TranslationSize;
+constexpr std::size_t VersionFrameSize =
+    NodeHead(15) + FixedFileInfoSize + NodeHead(14) + NodeHead(8) + NodeHead(11) + NodeHead(11) + TranslationSize;
 static_assert(VersionFrameSize == 220);
 
 std::size_t VersionValueSize(std::string_view name, std::size_t textLength) {
@@ -46,7 +46,8 @@ std::u16string CheckedSettingText(std::string_view field, std::string_view text)
     std::optional<std::u16string> wide = platform::AnsiToUtf16IfValid(text);
     if (!wide) RefuseText(field, "holds bytes that are not valid UTF-8");
     CheckNoZero(field, *wide);
-    if (wide->size() > StringTableEntryLimit) RefuseLength(field, wide->size(), StringTableEntryLimit, InStringResource);
+    if (wide->size() > StringTableEntryLimit)
+        RefuseLength(field, wide->size(), StringTableEntryLimit, InStringResource);
     return std::move(*wide);
 }
 
@@ -64,9 +65,8 @@ void CheckVersionValues(const std::vector<VersionValue>& values) {
     }
     if (total <= VersionResourceLimit) return;
     // The longest text is the one to shorten; say how far, the others as they are.
-    const VersionValue& longest = *std::max_element(values.begin(), values.end(), [](const auto& a, const auto& b) {
-        return a.text.size() < b.text.size();
-    });
+    const VersionValue& longest = *std::max_element(
+        values.begin(), values.end(), [](const auto& a, const auto& b) { return a.text.size() < b.text.size(); });
     const std::size_t room = VersionResourceLimit - (total - VersionValueSize(longest.name, longest.text.size()));
     const std::size_t usable = room & ~std::size_t(3);
     const std::size_t head = NodeHead(std::string_view(longest.name).size());

@@ -11,7 +11,7 @@ namespace corvane {
 struct MessageSet {
     static constexpr int MessageCount = contract::MessageCount;
 
-    int SetLang = 0;  // Windows locale identifier (LCID)
+    int SetLang = 0;                                    // Windows locale identifier (LCID)
     std::array<std::u16string, MessageCount> Messages;  // message n is element n-1
 
     bool operator==(const MessageSet&) const = default;

@@ -107,11 +107,11 @@ public:
     void Generate(ConsoleInterface* console) const;
     bool GenerateJars(const std::string& dataFile, ConsoleInterface* console) const;
     std::string TranslateJvmOptions(const std::string& options) const;
-    void BuildExecutable(const std::string& platform, const std::string& scriptPath,
-                         const std::string& objectPath, const std::string& target) const;
+    void BuildExecutable(const std::string& platform, const std::string& scriptPath, const std::string& objectPath,
+                         const std::string& target) const;
     // The same, with the tools' digests taken from checks that may have begun ahead.
-    void BuildExecutable(const std::string& platform, const std::string& scriptPath,
-                         const std::string& objectPath, const std::string& target, ToolDigestChecks& digests) const;
+    void BuildExecutable(const std::string& platform, const std::string& scriptPath, const std::string& objectPath,
+                         const std::string& target, ToolDigestChecks& digests) const;
     bool CheckToolDigest(const std::string& path, const std::string& expectedDigest) const;
 
     // Replaces this project by one made from an executable JAR's manifest.

@@ -23,10 +23,11 @@ AppDetailsPage::AppDetailsPage(PageHost& host) : ProjectPage("AppDetails", QStri
     AppOptions = Named(new QLineEdit, "AppOptions");
     AppDir = Named(new QLineEdit, "AppDir");
     AppIniFile = Named(new QLineEdit, "AppIniFile");
-    AppDirLabel = Named(new QLabel(QStringLiteral("Working directory (relative to executable directory):")), "AppDirLabel");
+    AppDirLabel =
+        Named(new QLabel(QStringLiteral("Working directory (relative to executable directory):")), "AppDirLabel");
     StayInCurrentDir = Named(new QCheckBox(QStringLiteral("&Use current directory")), "StayInCurrentDir");
-    AllPathsRelative =
-        Named(new QCheckBox(QStringLiteral("&Set runtime and classpath relative to working directory")), "AllPathsRelative");
+    AllPathsRelative = Named(new QCheckBox(QStringLiteral("&Set runtime and classpath relative to working directory")),
+                             "AllPathsRelative");
 
     AddLabelled(Body(), new QLabel(QStringLiteral("Main application class:")), AppClass);
     AddLabelled(Body(), new QLabel(QStringLiteral("Static application arguments:")), StaticAppOptions);
@@ -103,7 +104,8 @@ void AppDetailsPage::RefreshDependents() {
     const bool multipleAllowed = AllowMultInstYes->isChecked();
     MultiInstanceInvokeLabel->setEnabled(!multipleAllowed);
     MultiInstanceInvoke->setEnabled(!multipleAllowed);
-    MultiInstanceInvokeArgs->setEnabled(!multipleAllowed && MultiInstanceInvoke->currentIndex() != MultiInstanceChoice::ShowError);
+    MultiInstanceInvokeArgs->setEnabled(!multipleAllowed &&
+                                        MultiInstanceInvoke->currentIndex() != MultiInstanceChoice::ShowError);
 }
 
 }  // namespace corvane::editor

@@ -73,8 +73,8 @@ ClassesPage::ClassesPage(PageHost& host) : ProjectPage("Classes", QStringLiteral
         NewDropDown("ExtractJarsLocal", {"Application folder", "Application temp folder", "System temp folder"});
     DeleteJars = Named(new QCheckBox(QStringLiteral("&Delete when application terminates")), "DeleteJars");
     auto* embeddedLayout = static_cast<QGridLayout*>(EmbeddedJarTab->layout());
-    embeddedLayout->addLayout(NewRow({new QLabel(QStringLiteral("Extract to: ")), ExtractJarsLocal, DeleteJars, nullptr}),
-                              4, 0, 1, 2);
+    embeddedLayout->addLayout(
+        NewRow({new QLabel(QStringLiteral("Extract to: ")), ExtractJarsLocal, DeleteJars, nullptr}), 4, 0, 1, 2);
     ClasspathTabSheets->addTab(EmbeddedJarTab, QStringLiteral("Embedded JAR files"));
     Body()->addWidget(ClasspathTabSheets, 1);
 
@@ -111,8 +111,7 @@ void ClassesPage::Describe(EditedValues& values) const {
 void ClassesPage::ShowClasspathTab() { ClasspathTabSheets->setCurrentWidget(ClasspathTab); }
 
 void ClassesPage::AddJarEntries(QPlainTextEdit* edit) {
-    if (!RunFileDialog(OpenJarDialog, Host().BrowseFolder()))
-        return;
+    if (!RunFileDialog(OpenJarDialog, Host().BrowseFolder())) return;
     std::vector<std::string> entries;
     std::string last;
     for (const QString& file : OpenJarDialog->selectedFiles()) {
@@ -128,8 +127,7 @@ void ClassesPage::AddJarEntries(QPlainTextEdit* edit) {
 void ClassesPage::AddFolderEntry(QPlainTextEdit* edit) {
     const std::optional<std::string> folder =
         BrowseForFolder(window(), Host().BrowseFolder(), QStringLiteral("Please select folders"));
-    if (!folder)
-        return;
+    if (!folder) return;
     AppendEntries(edit, {MakeRelativeToProject(*folder)});
     Host().RememberBrowseFolder(*folder);
     Notify();

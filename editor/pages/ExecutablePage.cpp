@@ -35,8 +35,7 @@ QLabel* NewLabel(const char* caption) { return new QLabel(QString::fromUtf8(capt
 // A radio pair or triple that excludes only its own members.
 void Group(QObject* owner, std::initializer_list<QRadioButton*> buttons) {
     auto* group = new QButtonGroup(owner);
-    for (QRadioButton* button : buttons)
-        group->addButton(button);
+    for (QRadioButton* button : buttons) group->addButton(button);
 }
 
 // Any value but off and to a file shows as a message.
@@ -186,7 +185,8 @@ void ExecutablePage::RefreshDependents() {
     RedirectStdErr->setEnabled(StderrFile->isChecked());
     StdErrAppend->setEnabled(StderrFile->isChecked());
     // One file gets one mode.
-    if (RedirectStdOut->isEnabled() && RedirectStdErr->isEnabled() && RedirectStdOut->text() == RedirectStdErr->text()) {
+    if (RedirectStdOut->isEnabled() && RedirectStdErr->isEnabled() &&
+        RedirectStdOut->text() == RedirectStdErr->text()) {
         StdErrAppend->setEnabled(false);
         const QSignalBlocker blocker(StdErrAppend);
         StdErrAppend->setCurrentIndex(StdOutAppend->currentIndex());
@@ -207,15 +207,13 @@ void ExecutablePage::RefreshIconPreview() {
 void ExecutablePage::ShortenIconPath(const std::string& projectPath) {
     const std::string icon = TextOf(AppIcon);
     const std::string shortened = ShortenedIconPath(icon, projectPath);
-    if (shortened != icon)
-        SetText(AppIcon, shortened);
+    if (shortened != icon) SetText(AppIcon, shortened);
 }
 
 void ExecutablePage::AppIconExit() { RefreshIconPreview(); }
 
 void ExecutablePage::BrowseIconClick() {
-    if (!RunFileDialog(OpenIconDialog, Host().BrowseFolder()))
-        return;
+    if (!RunFileDialog(OpenIconDialog, Host().BrowseFolder())) return;
     const std::string chosen = ChosenPath(OpenIconDialog);
     SetText(AppIcon, chosen);
     ShortenIconPath(Host().WorkingProject().ProjectFile);

@@ -41,8 +41,8 @@ protected:
 
 private:
     QWidget* NewRedirectionGroup(const char* title, const char* prefix, QRadioButton*& none, QRadioButton*& file,
-                                 QRadioButton*& message, QLineEdit*& edit, QComboBox*& append,
-                                 const char* editName, const char* appendName);
+                                 QRadioButton*& message, QLineEdit*& edit, QComboBox*& append, const char* editName,
+                                 const char* appendName);
 
     QRadioButton* GraphicalApp = nullptr;
     QRadioButton* ConsoleApp = nullptr;

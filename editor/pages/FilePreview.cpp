@@ -24,8 +24,7 @@ const QSize PicturePreviewLimit(360, 240);
 // does not decode the picture again.
 QString ContentKey(const QString& path) {
     const auto attributes = platform::GetFileAttributes(path.toStdString());
-    if (!attributes)
-        return {};
+    if (!attributes) return {};
     return path + QLatin1Char('|') + QString::number(attributes->size) + QLatin1Char('|') +
            QString::number(attributes->lastWriteTime);
 }
@@ -46,11 +45,9 @@ QImage ReadIcon(const QString& path) {
     QImage best;
     const int count = std::max(1, reader.imageCount());
     for (int i = 0; i < count; ++i) {
-        if (i > 0 && !reader.jumpToImage(i))
-            break;
+        if (i > 0 && !reader.jumpToImage(i)) break;
         const QImage image = reader.read();
-        if (image.isNull())
-            continue;
+        if (image.isNull()) continue;
         const auto distance = [](const QImage& candidate) { return std::abs(candidate.width() - IconSize); };
         if (best.isNull() || distance(image) < distance(best) ||
             (distance(image) == distance(best) && image.depth() > best.depth()))
@@ -74,14 +71,11 @@ QImage ReadPicturePreview(const QString& path) {
 bool ShowPreview(QLabel* preview, const std::optional<QString>& path,
                  const std::function<QImage(const QString&)>& read) {
     const QString key = path ? ContentKey(*path) : QString();
-    if (AlreadyShown(preview, key) && Readable(*path))
-        return true;
+    if (AlreadyShown(preview, key) && Readable(*path)) return true;
     preview->clear();
-    if (!path || !Readable(*path))
-        return true;
+    if (!path || !Readable(*path)) return true;
     const QImage image = read(*path);
-    if (image.isNull())
-        return false;
+    if (image.isNull()) return false;
     preview->setPixmap(QPixmap::fromImage(image));
     preview->setProperty("contentKey", key);
     return true;
@@ -90,8 +84,7 @@ bool ShowPreview(QLabel* preview, const std::optional<QString>& path,
 }  // namespace
 
 std::optional<QString> LocatePageFile(const PageHost& host, const std::string& text) {
-    if (text.empty() || !host.EnterFileFolder(text))
-        return std::nullopt;
+    if (text.empty() || !host.EnterFileFolder(text)) return std::nullopt;
     return QString::fromStdString(platform::FullPath(std::string(FileNamePart(text))));
 }
 

@@ -29,7 +29,8 @@ JavaRuntimePage::JavaRuntimePage(PageHost& host, TJvmSearchOrderForm& searchOrde
     JvmDll = Named(new QLineEdit, "JvmDll");
     auto* dllLayout = new QVBoxLayout(JvmDllPanel);
     dllLayout->setContentsMargins(0, 0, 0, 0);
-    AddLabelled(dllLayout, new QLabel(QStringLiteral("JVM DLL path (private Java runtime eg. jre\\bin\\client\\jvm.dll):")),
+    AddLabelled(dllLayout,
+                new QLabel(QStringLiteral("JVM DLL path (private Java runtime eg. jre\\bin\\client\\jvm.dll):")),
                 JvmDll);
     Body()->addWidget(JvmDllPanel);
 
@@ -68,9 +69,9 @@ JavaRuntimePage::JavaRuntimePage(PageHost& host, TJvmSearchOrderForm& searchOrde
     errLayout->setColumnStretch(1, 1);
     Body()->addWidget(JvmErrPanel);
 
-    OpenExeDialog = NewFileDialog(this, "OpenExeDialog", QStringLiteral("Open EXE file"),
-                                  QStringLiteral("EXE file (*.exe)"), QFileDialog::ExistingFile,
-                                  QFileDialog::AcceptOpen);
+    OpenExeDialog =
+        NewFileDialog(this, "OpenExeDialog", QStringLiteral("Open EXE file"), QStringLiteral("EXE file (*.exe)"),
+                      QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 
     // Every field notifies, so an edit of any of them is marked and checked at once.
     NotifyOn(JvmMinVer, JvmDll, JvmErrUrlText, JvmErrExeText, JvmErrMsgOpt, JvmOptions, JvmErrUrlOpt, JvmErrExeOpt);
@@ -111,8 +112,7 @@ void JavaRuntimePage::RefreshDependents() {
 }
 
 void JavaRuntimePage::ChangeJvmSearchOrderClick() {
-    if (JvmSearchOrderForm.exec() != QDialog::Accepted)
-        return;
+    if (JvmSearchOrderForm.exec() != QDialog::Accepted) return;
     ShowJvmSearchOrder();
     Notify();  // modified, and the title shows it at once
 }
@@ -122,8 +122,7 @@ void JavaRuntimePage::ShowJvmSearchOrder() {
 }
 
 void JavaRuntimePage::JvmErrExeBtnClick() {
-    if (!RunFileDialog(OpenExeDialog, Host().BrowseFolder()))
-        return;
+    if (!RunFileDialog(OpenExeDialog, Host().BrowseFolder())) return;
     const std::string chosen = ChosenPath(OpenExeDialog);
     Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
     SetText(JvmErrExeText, MakeRelativeToProject(chosen));

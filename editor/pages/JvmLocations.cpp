@@ -4,8 +4,7 @@ namespace corvane::editor {
 
 std::optional<int> LocationOfDigit(char digit) {
     const int location = contract::JavaPlace::OfDigit(digit);
-    if (location < 0)
-        return std::nullopt;
+    if (location < 0) return std::nullopt;
     return location;
 }
 
@@ -13,10 +12,8 @@ std::string DescribeSearchOrder(std::string_view order) {
     std::string text;
     for (const char c : order) {
         const std::optional<int> location = LocationOfDigit(c);
-        if (!location)
-            continue;
-        if (!text.empty())
-            text += " => ";
+        if (!location) continue;
+        if (!text.empty()) text += " => ";
         text += JvmLocations[static_cast<std::size_t>(*location)];
     }
     return text;

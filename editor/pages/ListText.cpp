@@ -10,8 +10,7 @@ std::string JoinLines(std::string_view text) {
         if (c == '\r')
             value += '|';
         else if (c == '\n') {
-            if (i == 0 || text[i - 1] != '\r')
-                value += '|';
+            if (i == 0 || text[i - 1] != '\r') value += '|';
         } else
             value += c;
     }
@@ -21,8 +20,7 @@ std::string JoinLines(std::string_view text) {
 std::string SplitLines(std::string_view value) {
     std::string text;
     text.reserve(value.size());
-    for (const char c : value)
-        text += c == '|' ? '\n' : c;
+    for (const char c : value) text += c == '|' ? '\n' : c;
     return text;
 }
 

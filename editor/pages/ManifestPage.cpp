@@ -18,10 +18,10 @@
 namespace corvane::editor {
 
 ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLiteral("Manifest"), host) {
-    ManifestFileType = NewDropDown("ManifestFileType", {"Do not include manifest", "Enable Windows XP visual style",
-                                                        "Request administrator access under Windows Vista and above",
-                                                        "Enable visual style and request administrator access ",
-                                                        "Custom manifest file..."});
+    ManifestFileType = NewDropDown(
+        "ManifestFileType", {"Do not include manifest", "Enable Windows XP visual style",
+                             "Request administrator access under Windows Vista and above",
+                             "Enable visual style and request administrator access ", "Custom manifest file..."});
     ManifestFileLabel = Named(new QLabel(QStringLiteral("Custom manifest file:")), "ManifestFileLabel");
     ManifestFile = Named(new QLineEdit, "ManifestFile");
     ManifestFileBtn = NewBrowseButton("ManifestFileBtn");
@@ -32,9 +32,9 @@ ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLite
     Body()->addLayout(NewRow({ManifestFile, ManifestFileBtn}));
     Body()->addStretch(1);
 
-    OpenMftDialog = NewFileDialog(this, "OpenMftDialog", QStringLiteral("Select manifest file"),
-                                  QStringLiteral("Manifest file (*.xml)"), QFileDialog::ExistingFile,
-                                  QFileDialog::AcceptOpen);
+    OpenMftDialog =
+        NewFileDialog(this, "OpenMftDialog", QStringLiteral("Select manifest file"),
+                      QStringLiteral("Manifest file (*.xml)"), QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 
     NotifyOn(ManifestFileType, ManifestFile);
     connect(ManifestFileBtn, &QPushButton::clicked, this, &ManifestPage::ManifestFileBtnClick);
@@ -49,8 +49,7 @@ void ManifestPage::LoadControls(const Project& project) {
 
 void ManifestPage::Store(Project& project) const {
     project.ManifestFileType = ManifestFileType->currentIndex();
-    if (IsCustom())
-        project.ManifestFile = TextOf(ManifestFile);
+    if (IsCustom()) project.ManifestFile = TextOf(ManifestFile);
 }
 
 void ManifestPage::Describe(EditedValues& values) const {
@@ -64,8 +63,7 @@ void ManifestPage::RefreshDependents() {
 }
 
 void ManifestPage::ManifestFileBtnClick() {
-    if (!RunFileDialog(OpenMftDialog, Host().BrowseFolder()))
-        return;
+    if (!RunFileDialog(OpenMftDialog, Host().BrowseFolder())) return;
     const std::string chosen = ChosenPath(OpenMftDialog);
     Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
     SetText(ManifestFile, chosen);

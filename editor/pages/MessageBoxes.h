@@ -6,8 +6,7 @@
 namespace corvane::editor {
 
 // The editor's questions carry the caption "Confirmation" and the warning icon.
-QMessageBox::StandardButton AskConfirmation(QWidget* parent, const QString& text,
-                                            QMessageBox::StandardButtons buttons);
+QMessageBox::StandardButton AskConfirmation(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons);
 
 // Errors carry the caption "Error" and the error icon.
 void ShowError(QWidget* parent, const QString& text);

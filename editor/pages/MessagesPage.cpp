@@ -37,8 +37,7 @@ void MessagesPage::LoadControls(const Project& project) {
         MessageTabs->removeTab(0);
         delete tab;
     }
-    for (const MessageSet& set : project.MessageSets)
-        AddMessageTab(set);
+    for (const MessageSet& set : project.MessageSets) AddMessageTab(set);
     MessageTabsResize();
 }
 
@@ -71,12 +70,11 @@ void MessagesPage::AddMessageTab(const MessageSet& set) {
         auto* number = new QTableWidgetItem(QString::number(row + 1));
         number->setFlags(Qt::ItemIsEnabled);  // the fixed column
         grid->setItem(row, 0, number);
-        grid->setItem(row, 1, new QTableWidgetItem(
-                                  QString::fromStdU16String(set.Messages[static_cast<std::size_t>(row)])));
+        grid->setItem(row, 1,
+                      new QTableWidgetItem(QString::fromStdU16String(set.Messages[static_cast<std::size_t>(row)])));
     }
     connect(grid, &QTableWidget::itemChanged, this, &MessagesPage::Notify);
-    MessageTabs->addTab(grid,
-                        QString::fromStdString(LanguageName(static_cast<std::uint32_t>(set.SetLang), false)));
+    MessageTabs->addTab(grid, QString::fromStdString(LanguageName(static_cast<std::uint32_t>(set.SetLang), false)));
 }
 
 void MessagesPage::MessageTabsResize() {
@@ -90,14 +88,12 @@ void MessagesPage::MessageTabsResize() {
 
 void MessagesPage::AddNewSetClick() {
     const std::optional<std::uint32_t> lcid = LanguageForm.ChooseLanguage();
-    if (!lcid)
-        return;
+    if (!lcid) return;
 
     Project& project = Host().WorkingProject();
     auto& sets = project.MessageSets;
     for (std::size_t i = 0; i < sets.size(); ++i) {
-        if (static_cast<std::uint32_t>(sets[i].SetLang) != *lcid)
-            continue;
+        if (static_cast<std::uint32_t>(sets[i].SetLang) != *lcid) continue;
         if (AskConfirmation(window(),
                             QStringLiteral("Message set for this language already exists in this project.\n\n"
                                            "Would you like to switch to it?"),
@@ -125,8 +121,7 @@ void MessagesPage::DelCurSetClick() {
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
     const int index = MessageTabs->currentIndex();
-    if (index < 0 || index >= static_cast<int>(sets.size()))
-        return;
+    if (index < 0 || index >= static_cast<int>(sets.size())) return;
     QWidget* grid = MessageTabs->widget(index);
     MessageTabs->removeTab(index);
     delete grid;
@@ -136,27 +131,23 @@ void MessagesPage::DelCurSetClick() {
 
 void MessagesPage::ResetSelectedClick() {
     QTableWidget* grid = Grid(MessageTabs->currentIndex());
-    if (!grid)
-        return;
+    if (!grid) return;
     int row = grid->currentRow();
     const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
     for (const QTableWidgetSelectionRange& range : ranges)
         row = ranges.constFirst() == range ? range.topRow() : std::min(row, range.topRow());
-    if (row < 0)
-        return;
+    if (row < 0) return;
     grid->item(row, 1)->setText(DefaultText(row));
 }
 
 void MessagesPage::ResetAllClick() {
     QTableWidget* grid = Grid(MessageTabs->currentIndex());
-    if (!grid)
-        return;
+    if (!grid) return;
     if (AskConfirmation(window(),
                         QStringLiteral("Are you sure you want to reset all messages to their default values?"),
                         QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return;
-    for (int row = 0; row < MessageSet::MessageCount; ++row)
-        grid->item(row, 1)->setText(DefaultText(row));
+    for (int row = 0; row < MessageSet::MessageCount; ++row) grid->item(row, 1)->setText(DefaultText(row));
 }
 
 }  // namespace corvane::editor

@@ -10,8 +10,7 @@ namespace corvane::editor {
 
 QComboBox* NewDropDown(const char* name, std::initializer_list<const char*> items) {
     auto* combo = Named(new QComboBox, name);
-    for (const char* item : items)
-        combo->addItem(QString::fromUtf8(item));
+    for (const char* item : items) combo->addItem(QString::fromUtf8(item));
     return combo;
 }
 

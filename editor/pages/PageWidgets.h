@@ -17,8 +17,7 @@ namespace corvane::editor {
 
 // Gives a widget its form name, so the code, the tests and a reader of the
 // layout all find it by the same name.
-template <class W>
-W* Named(W* widget, const char* name) {
+template <class W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }

@@ -60,14 +60,12 @@ void ProjectPage::RefreshDependents() {}
 
 void ProjectPage::FocusControl(const char* name) {
     auto* control = findChild<QWidget*>(QString::fromLatin1(name));
-    if (!control)
-        return;
+    if (!control) return;
     for (QWidget* child = control; child && child != this; child = child->parentWidget()) {
         // A tab widget keeps its tabs in a stack of its own, one level down.
         QWidget* stack = child->parentWidget();
         auto* tabs = qobject_cast<QTabWidget*>(stack ? stack->parentWidget() : nullptr);
-        if (tabs && tabs->indexOf(child) >= 0)
-            tabs->setCurrentWidget(child);
+        if (tabs && tabs->indexOf(child) >= 0) tabs->setCurrentWidget(child);
     }
     control->setFocus(Qt::OtherFocusReason);
 }
@@ -77,11 +75,12 @@ std::string ProjectPage::MakeRelativeToProject(const std::string& path) const {
 }
 
 void ProjectPage::Notify() {
-    if (!loading_)
-        emit Changed();
+    if (!loading_) emit Changed();
 }
 
-void ProjectPage::NotifyOnChange(QLineEdit* edit) { connect(edit, &QLineEdit::textChanged, this, &ProjectPage::Notify); }
+void ProjectPage::NotifyOnChange(QLineEdit* edit) {
+    connect(edit, &QLineEdit::textChanged, this, &ProjectPage::Notify);
+}
 
 void ProjectPage::NotifyOnChange(QPlainTextEdit* edit) {
     connect(edit, &QPlainTextEdit::textChanged, this, &ProjectPage::Notify);
@@ -91,8 +90,7 @@ void ProjectPage::NotifyOnChange(QCheckBox* box) { connect(box, &QCheckBox::togg
 
 void ProjectPage::NotifyOnChange(QRadioButton* radio) {
     connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-        if (checked)
-            Notify();
+        if (checked) Notify();
     });
 }
 

@@ -66,10 +66,7 @@ protected:
     void Notify();
 
     // Notifies on every change of the controls given.
-    template <class... Controls>
-    void NotifyOn(Controls*... controls) {
-        (NotifyOnChange(controls), ...);
-    }
+    template <class... Controls> void NotifyOn(Controls*... controls) { (NotifyOnChange(controls), ...); }
 
 private:
     void NotifyOnChange(QLineEdit* edit);

@@ -33,8 +33,9 @@ ServicePage::ServicePage(PageHost& host) : ProjectPage("Service", QStringLiteral
     RunAsServiceOnly = Named(new QCheckBox(QStringLiteral("&Run as service only")), "RunAsServiceOnly");
     SvcInteractDesktop =
         Named(new QCheckBox(QStringLiteral("&Allow service to interact with desktop")), "SvcInteractDesktop");
-    SvcAllowCustomize = Named(
-        new QCheckBox(QStringLiteral("Allow &customization of service via command line arguments")), "SvcAllowCustomize");
+    SvcAllowCustomize =
+        Named(new QCheckBox(QStringLiteral("Allow &customization of service via command line arguments")),
+              "SvcAllowCustomize");
     SvcStopExit = Named(new QCheckBox(QStringLiteral("Call System.exit() to &stop service")), "SvcStopExit");
     ServiceLabel = Named(new QLabel(QStringLiteral("Service dependencies (semi-colon delimited):")), "ServiceLabel");
     ServiceDependency = NewListEdit("ServiceDependency");
@@ -101,8 +102,7 @@ void ServicePage::LoadControls(const Project& project) {
 
 void ServicePage::Store(Project& project) const {
     // AllowAsService comes from the Executable page, stored before this one.
-    if (project.AllowAsService != 1)
-        return;
+    if (project.AllowAsService != 1) return;
     project.ServiceName = TextOf(ServiceName);
     project.ServiceDesc = TextOf(ServiceDesc);
     project.InstallCmd = TextOf(InstallCmd);
@@ -129,8 +129,7 @@ void ServicePage::RefreshDependents() {
 }
 
 void ServicePage::ValidateService() {
-    if (Loading())
-        return;
+    if (Loading()) return;
     const QString install = InstallCmd->text().trimmed();
     const QString uninstall = UninstallCmd->text().trimmed();
     const Project& defaults = Host().DefaultProject();

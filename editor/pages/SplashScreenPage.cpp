@@ -33,8 +33,8 @@ SplashScreenPage::SplashScreenPage(PageHost& host)
     SplashScreenTitle = Named(new QLineEdit, "SplashScreenTitle");
     SplashScreenBitmap = Named(new QLineEdit, "SplashScreenBitmap");
     SplashScreenBrowse = NewBrowseButton("SplashScreenBrowse");
-    SplashScreenWatch =
-        Named(new QCheckBox(QStringLiteral("Hide splash screen &when application displays a window")), "SplashScreenWatch");
+    SplashScreenWatch = Named(new QCheckBox(QStringLiteral("Hide splash screen &when application displays a window")),
+                              "SplashScreenWatch");
     SplashScreenTimeout = Named(new QCheckBox(QStringLiteral("Hide splash screen &after")), "SplashScreenTimeout");
     SplashScreenTimeoutSecs = Named(new QSpinBox, "SplashScreenTimeoutSecs");
     SplashScreenTimeoutSecs->setRange(1, 999);
@@ -59,9 +59,9 @@ SplashScreenPage::SplashScreenPage(PageHost& host)
     previewLayout->addWidget(SplashScreenPreview);
     Body()->addWidget(preview, 1);
 
-    OpenSplashDialog = NewFileDialog(this, "OpenSplashDialog", QStringLiteral("Open bitmap file"),
-                                     QStringLiteral("Bitmap (*.bmp)"), QFileDialog::ExistingFile,
-                                     QFileDialog::AcceptOpen);
+    OpenSplashDialog =
+        NewFileDialog(this, "OpenSplashDialog", QStringLiteral("Open bitmap file"), QStringLiteral("Bitmap (*.bmp)"),
+                      QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 
     // The title and the two boxes notify too, so editing only them marks the project modified.
     NotifyOn(SplashScreenBitmap, SplashScreenTimeoutSecs, SplashScreenTitle, SplashScreenWatch, SplashScreenTimeout);
@@ -76,8 +76,7 @@ void SplashScreenPage::LoadControls(const Project& project) {
     SplashScreenTimeout->setChecked(true);
     SplashScreenTimeoutSecs->setValue(project.SplashScreenTimeout != 0 ? project.SplashScreenTimeout
                                                                        : DefaultSplashTimeout);
-    if (project.ApplicationType != ApplicationKind::Graphical)
-        return;
+    if (project.ApplicationType != ApplicationKind::Graphical) return;
     SetText(SplashScreenBitmap, project.SplashScreenBitmap);
     SetText(SplashScreenTitle, project.SplashScreenTitle);
     SetFlag(SplashScreenWatch, project.SplashScreenWatch);
@@ -86,8 +85,7 @@ void SplashScreenPage::LoadControls(const Project& project) {
 
 void SplashScreenPage::Store(Project& project) const {
     // ApplicationType comes from the Executable page, stored before this one.
-    if (project.ApplicationType != ApplicationKind::Graphical)
-        return;
+    if (project.ApplicationType != ApplicationKind::Graphical) return;
     project.SplashScreenBitmap = TextOf(SplashScreenBitmap);
     project.SplashScreenTitle = TextOf(SplashScreenTitle);
     project.SplashScreenWatch = Flag(SplashScreenWatch);
@@ -107,8 +105,7 @@ void SplashScreenPage::RefreshSplashPreview() {
 void SplashScreenPage::SplashScreenBitmapExit() { RefreshSplashPreview(); }
 
 void SplashScreenPage::SplashScreenBrowseClick() {
-    if (!RunFileDialog(OpenSplashDialog, Host().BrowseFolder()))
-        return;
+    if (!RunFileDialog(OpenSplashDialog, Host().BrowseFolder())) return;
     const std::string chosen = ChosenPath(OpenSplashDialog);
     Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
     SetText(SplashScreenBitmap, chosen);

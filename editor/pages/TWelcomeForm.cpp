@@ -56,8 +56,7 @@ void TWelcomeForm::AddItem(const QString& caption, int image) {
 }
 
 void TWelcomeForm::AddRecentProjects(const QStringList& paths) {
-    for (const QString& path : paths)
-        AddItem(QStringLiteral("Open ") + path, RecentImage);
+    for (const QString& path : paths) AddItem(QStringLiteral("Open ") + path, RecentImage);
 }
 
 int TWelcomeForm::SelectedItem() const {
@@ -79,8 +78,7 @@ void TWelcomeForm::showEvent(QShowEvent* event) {
 }
 
 void TWelcomeForm::ActionsListDblClick() {
-    if (SelectedItem() >= 0)
-        accept();
+    if (SelectedItem() >= 0) accept();
 }
 
 }  // namespace corvane::editor

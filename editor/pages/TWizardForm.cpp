@@ -156,8 +156,7 @@ QWidget* TWizardForm::NewIconStep() {
 QWidget* TWizardForm::NewMainClassStep() {
     MainClass = Named(new QLineEdit, "MainClass");
     connect(MainClass, &QLineEdit::textChanged, this, &TWizardForm::MainClassChange);
-    return NewStep("Step4",
-                   QStringLiteral("Please specify the Java class which contains your application main method"),
+    return NewStep("Step4", QStringLiteral("Please specify the Java class which contains your application main method"),
                    QStringLiteral("Specify the fully qualified name of the class that contains the main() method "
                                   "of your application, for example com.example.shop.ShopApplication. The main() "
                                   "method must have the signature public static void main(String[] args)."),
@@ -280,26 +279,22 @@ bool TWizardForm::CheckStep() {
             problem = QStringLiteral("Invalid executable extension");
         break;
     case MainClassStep:
-        if (MainClass->text().isEmpty())
-            problem = QStringLiteral("Application main class cannot be blank!");
+        if (MainClass->text().isEmpty()) problem = QStringLiteral("Application main class cannot be blank!");
         break;
     case JarStep:
-        if (JarFiles->count() == 0)
-            problem = QStringLiteral("You must add at least one JAR file!");
+        if (JarFiles->count() == 0) problem = QStringLiteral("You must add at least one JAR file!");
         break;
     default:
         break;
     }
-    if (problem.isEmpty())
-        return true;
+    if (problem.isEmpty()) return true;
     ShowCheckError(problem);
     return false;
 }
 
 void TWizardForm::NextButtonClick() {
     const int step = CurrentStep();
-    if (step == ReadyStep || !CheckStep())
-        return;
+    if (step == ReadyStep || !CheckStep()) return;
     if (step == ProjectStep) {
         // The project's name, with ".exe" for its last four characters.
         const QString name = QString::fromStdString(std::string(FileNamePart(ProjectName->text().toStdString())));
@@ -319,8 +314,7 @@ void TWizardForm::NextButtonClick() {
 
 void TWizardForm::BackButtonClick() {
     const int step = CurrentStep();
-    if (step == ProjectStep)
-        return;
+    if (step == ProjectStep) return;
     ShowStep(step - 1);
     BackButton->setEnabled(step - 1 != ProjectStep);
     NextButton->setEnabled(true);

@@ -27,13 +27,17 @@ namespace {
 // is the table's header.
 struct VersionString {
     const char* key;
-    std::u16string Project::* field;
+    std::u16string Project::*field;
 };
 constexpr VersionString VersionStrings[] = {
-    {"Company Name", &Project::CompanyName},        {"File Description", &Project::FileDescription},
-    {"File Version", &Project::FileVersion},        {"Legal Copyright", &Project::LegalCopyright},
-    {"Legal Trademarks", &Project::LegalTrademarks}, {"Internal Name", &Project::InternalName},
-    {"Product Name", &Project::ProductName},        {"Product Version", &Project::ProductVersion},
+    {"Company Name", &Project::CompanyName},
+    {"File Description", &Project::FileDescription},
+    {"File Version", &Project::FileVersion},
+    {"Legal Copyright", &Project::LegalCopyright},
+    {"Legal Trademarks", &Project::LegalTrademarks},
+    {"Internal Name", &Project::InternalName},
+    {"Product Name", &Project::ProductName},
+    {"Product Version", &Project::ProductVersion},
     {"Comments", &Project::Comments},
 };
 constexpr int VersionStringCount = static_cast<int>(std::size(VersionStrings));
@@ -115,8 +119,7 @@ VersionPage::VersionPage(PageHost& host, TLanguageForm& languages)
     connect(VerValues, &QTableWidget::itemChanged, this, &VersionPage::Notify);
     connect(VerValues, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int previousRow, int previousColumn) {
-                if (row < 0 || VerValuesSelectCell(row, column))
-                    return;
+                if (row < 0 || VerValuesSelectCell(row, column)) return;
                 const QSignalBlocker blocker(VerValues);
                 VerValues->setCurrentCell(previousRow, previousColumn >= 1 ? previousColumn : 1);
             });
@@ -151,8 +154,8 @@ void VersionPage::Store(Project& project) const {
 
 void VersionPage::RefreshDependents() {
     const bool version = IncludeVersion->isChecked();
-    for (QWidget* control : std::initializer_list<QWidget*>{VerLangLabel, VerLang, VerLangBtn, VerValues,
-                                                            FileVerLabel, ProductVerLabel})
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{VerLangLabel, VerLang, VerLangBtn, VerValues, FileVerLabel, ProductVerLabel})
         control->setEnabled(version);
     for (std::size_t i = 0; i < 4; ++i) {
         FileVer[i]->setEnabled(version);
@@ -162,8 +165,7 @@ void VersionPage::RefreshDependents() {
 
 void VersionPage::SetVersionCellFrom(int row, const VersionParts& parts) {
     QStringList texts;
-    for (const QSpinBox* part : parts)
-        texts << part->cleanText();
+    for (const QSpinBox* part : parts) texts << part->cleanText();
     const QSignalBlocker blocker(VerValues);
     VerValues->item(row, 1)->setText(texts.join(QLatin1Char('.')));
 }
@@ -180,11 +182,9 @@ void VersionPage::ProductVersionChange() {
 
 bool VersionPage::NumbersOnly(QKeyEvent* key) {
     const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return false;  // editing and navigation keys pass
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;  // editing and navigation keys pass
     for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return true;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return true;
     return false;
 }
 
@@ -192,8 +192,7 @@ bool VersionPage::VerValuesSelectCell(int, int column) { return column == 1; }
 
 void VersionPage::VerLangBtnClick() {
     const std::optional<std::uint32_t> lcid = LanguageForm.ChooseLanguage();
-    if (!lcid)
-        return;
+    if (!lcid) return;
     VerLangTag = static_cast<int>(*lcid);
     VerLang->setText(LanguageForm.SelectedText());
 }

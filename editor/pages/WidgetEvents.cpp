@@ -18,8 +18,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == type_)
-            return handler_(event);
+        if (event->type() == type_) return handler_(event);
         return QObject::eventFilter(watched, event);
     }
 
@@ -34,8 +33,7 @@ void OnExit(QWidget* widget, std::function<void()> handler) {
     new EventHook(widget, QEvent::FocusOut, [handler = std::move(handler)](QEvent* event) {
         // Another window taking the focus (a message box, a menu) is not leaving the field.
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            handler();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) handler();
         return false;
     });
 }

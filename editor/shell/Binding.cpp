@@ -8,15 +8,13 @@ void TMainForm::ProjectToPages(const Project& project) {
     // Each page loads its fields in the binding's order, defaults before the
     // values that depend on a condition. Loading pages stay quiet, so no
     // handler sees a half-filled window; the caller validates once afterwards.
-    for (ProjectPage* page : pages_)
-        page->Load(project);
+    for (ProjectPage* page : pages_) page->Load(project);
 }
 
 void TMainForm::PagesToProject(Project& project) {
     // In page order: the Executable page stores ApplicationType and
     // AllowAsService before the Service and Splash Screen pages test them.
-    for (const ProjectPage* page : pages_)
-        page->Store(project);
+    for (const ProjectPage* page : pages_) page->Store(project);
 }
 
 }  // namespace corvane::editor

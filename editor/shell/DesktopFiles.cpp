@@ -13,15 +13,12 @@ constexpr char ProgramPlaceholder[] = "@PROGRAM@";
 
 QString Resource(const QString& name) {
     QFile file(QStringLiteral(":/desktop/") + name);
-    if (!file.open(QIODevice::ReadOnly))
-        qFatal("Resource missing from the editor: %s", qPrintable(name));
+    if (!file.open(QIODevice::ReadOnly)) qFatal("Resource missing from the editor: %s", qPrintable(name));
     return QString::fromUtf8(file.readAll());
 }
 
 // Characters an Exec word must quote, by the freedesktop desktop-entry rules.
-bool IsReserved(QChar c) {
-    return c.isSpace() || QStringLiteral("\"'\\><~|&;$*?#()`").contains(c);
-}
+bool IsReserved(QChar c) { return c.isSpace() || QStringLiteral("\"'\\><~|&;$*?#()`").contains(c); }
 
 }  // namespace
 
@@ -84,12 +81,10 @@ QString ExecProgram(const QString& exec) {
     } else {
         qsizetype i = 1;
         for (; i < value.size() && value[i] != QLatin1Char('"'); ++i) {
-            if (value[i] == QLatin1Char('\\') && i + 1 < value.size())
-                ++i;
+            if (value[i] == QLatin1Char('\\') && i + 1 < value.size()) ++i;
             program += value[i];
         }
-        if (i == value.size())
-            return {};  // no closing quote
+        if (i == value.size()) return {};  // no closing quote
     }
     return program.replace(QStringLiteral("%%"), QStringLiteral("%"));
 }

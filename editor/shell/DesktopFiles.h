@@ -9,7 +9,7 @@ namespace corvane::editor {
 // system-wide, so the per-user and the system-wide files agree.
 
 inline constexpr char MimePackageFileName[] = "corvane-project.xml";  // under <data>/mime/packages
-inline constexpr char DesktopEntryId[] = "corvane.desktop";          // under <data>/applications
+inline constexpr char DesktopEntryId[] = "corvane.desktop";           // under <data>/applications
 
 // The shared-mime-info package declaring the project file type.
 QString MimePackageText();

@@ -33,14 +33,12 @@ DesktopShell::DesktopShell(TMainForm& form, SingleInstance* instance, QStringLis
         &form, {CommandImage(NewProjectImage), CommandImage(WizardImage), CommandImage(OpenProjectImage),
                 CommandImage(ImportJarImage), CommandImage(RecentProjectImage)});
     Drop = new ProjectFileDrop(&form, [this](const QString& path) {
-        if (form_.QuerySave())
-            form_.OpenProjectFile(path.toStdString());
+        if (form_.QuerySave()) form_.OpenProjectFile(path.toStdString());
     });
     connect(form.NewProjectWizard, &QAction::triggered, this, &DesktopShell::NewProjectWizardExecute);
     connect(form.NewProjectfromExecutableJAR, &QAction::triggered, this,
             &DesktopShell::NewProjectfromExecutableJARClick);
-    if (instance)
-        connect(instance, &SingleInstance::HandedOver, this, &DesktopShell::HandOffReceived);
+    if (instance) connect(instance, &SingleInstance::HandedOver, this, &DesktopShell::HandOffReceived);
 }
 
 void DesktopShell::Start() {
@@ -54,23 +52,19 @@ void DesktopShell::Start() {
 void DesktopShell::FormShow() {
     if (arguments_.size() == 1 && form_.QuerySave())
         form_.OpenProjectFile(platform::FullPath(arguments_.constFirst().toStdString()));
-    if (ReadBoolSetting("CheckAssociation", true) && !CheckFileAssociation())
-        AskFileAssociation(&form_);
+    if (ReadBoolSetting("CheckAssociation", true) && !CheckFileAssociation()) AskFileAssociation(&form_);
 }
 
 void DesktopShell::FormActivate() {
-    if (!firstActivation_)
-        return;
+    if (!firstActivation_) return;
     firstActivation_ = false;
     form_.SelectFirstPage();
     QStringList recent;
     for (const std::string& path : form_.RecentList)
-        if (!path.empty())
-            recent << QString::fromStdString(path);
+        if (!path.empty()) recent << QString::fromStdString(path);
     WelcomeForm->AddRecentProjects(recent);
     while (form_.WorkingProject.ProjectFile.empty())
-        if (!RunWelcome())
-            return;
+        if (!RunWelcome()) return;
 }
 
 bool DesktopShell::RunWelcome() {
@@ -82,11 +76,20 @@ bool DesktopShell::RunWelcome() {
     }
     const int item = WelcomeForm->SelectedItem();
     switch (item) {
-    case -1: break;
-    case TWelcomeForm::NewProjectItem: form_.NewProjectExecute(); break;
-    case TWelcomeForm::WizardItem: NewProjectWizardExecute(); break;
-    case TWelcomeForm::ExecutableJarItem: NewProjectfromExecutableJARClick(); break;
-    case TWelcomeForm::OpenProjectItem: form_.OpenProjectExecute(); break;
+    case -1:
+        break;
+    case TWelcomeForm::NewProjectItem:
+        form_.NewProjectExecute();
+        break;
+    case TWelcomeForm::WizardItem:
+        NewProjectWizardExecute();
+        break;
+    case TWelcomeForm::ExecutableJarItem:
+        NewProjectfromExecutableJARClick();
+        break;
+    case TWelcomeForm::OpenProjectItem:
+        form_.OpenProjectExecute();
+        break;
     default: {
         // Recent items follow the non-empty entries of the list, in order.
         int k = item - TWelcomeForm::FirstRecentItem;
@@ -111,8 +114,7 @@ void DesktopShell::HandOffReceived(const QString& path) {
         QTimer::singleShot(HandOffRetryMs, this, [this, path] { HandOffReceived(path); });
         return;
     }
-    if (form_.QuerySave())
-        form_.OpenProjectFile(path.toStdString());
+    if (form_.QuerySave()) form_.OpenProjectFile(path.toStdString());
 }
 
 void DesktopShell::ShowNewProject(bool modified) {
@@ -124,11 +126,9 @@ void DesktopShell::ShowNewProject(bool modified) {
 }
 
 void DesktopShell::NewProjectWizardExecute() {
-    if (!form_.QuerySave())
-        return;
+    if (!form_.QuerySave()) return;
     WizardForm->ClearPages();
-    if (WizardForm->exec() != QDialog::Accepted)
-        return;
+    if (WizardForm->exec() != QDialog::Accepted) return;
     const WizardAnswers answers = WizardForm->Answers();
     FillFromWizard(answers, form_.WorkingProject);
     CopyWizardFiles(answers, &form_);
@@ -136,18 +136,15 @@ void DesktopShell::NewProjectWizardExecute() {
 }
 
 void DesktopShell::NewProjectfromExecutableJARClick() {
-    if (!form_.QuerySave())
-        return;
+    if (!form_.QuerySave()) return;
     QFileDialog* dialog = form_.OpenExeJarDialog;
     dialog->setDirectory(QString::fromStdString(ReadCurrentDir()));
     dialog->selectFile(QString());
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return;
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
     const std::string jar = dialog->selectedFiles().constFirst().toStdString();
     WriteCurrentDir(std::string(FolderOf(jar)));
     std::optional<corvane::Project> project = ProjectFromExecutableJar(jar, &form_);
-    if (!project)
-        return;
+    if (!project) return;
     form_.WorkingProject = *project;
     ShowNewProject(true);
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),

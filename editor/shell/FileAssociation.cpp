@@ -33,8 +33,7 @@ QString DesktopEntryPath(const QString& dataFolder, const QString& id) {
 
 std::optional<QString> ReadText(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     return QString::fromUtf8(file.readAll());
 }
 
@@ -44,8 +43,7 @@ QStringList DataFolders() { return QStandardPaths::standardLocations(QStandardPa
 bool ProjectTypeKnown() {
     const QString package = MimePackageText();
     for (const QString& folder : DataFolders())
-        if (ReadText(MimePackagePath(folder)) == package)
-            return true;
+        if (ReadText(MimePackagePath(folder)) == package) return true;
     return false;
 }
 
@@ -57,20 +55,17 @@ QStringList MimeAppsLists() {
         desktops << name.toLower() + QStringLiteral("-mimeapps.list");
     desktops << QStringLiteral("mimeapps.list");
     QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
-    for (const QString& folder : DataFolders())
-        folders << folder + QStringLiteral("/applications");
+    for (const QString& folder : DataFolders()) folders << folder + QStringLiteral("/applications");
     QStringList lists;
     for (const QString& folder : folders)
-        for (const QString& name : desktops)
-            lists << folder + QLatin1Char('/') + name;
+        for (const QString& name : desktops) lists << folder + QLatin1Char('/') + name;
     return lists;
 }
 
 // The first place that holds the desktop entry `id`.
 std::optional<QString> FindDesktopEntry(const QString& id) {
     for (const QString& folder : DataFolders())
-        if (QFileInfo::exists(DesktopEntryPath(folder, id)))
-            return DesktopEntryPath(folder, id);
+        if (QFileInfo::exists(DesktopEntryPath(folder, id))) return DesktopEntryPath(folder, id);
     return std::nullopt;
 }
 
@@ -79,11 +74,9 @@ std::optional<QString> FindDesktopEntry(const QString& id) {
 std::optional<QString> DefaultEntryFor(const QString& mimeType) {
     for (const QString& list : MimeAppsLists()) {
         const auto text = ReadText(list);
-        if (!text)
-            continue;
+        if (!text) continue;
         for (const QString& id : MimeAppsList(*text).Defaults(mimeType))
-            if (auto entry = FindDesktopEntry(id))
-                return entry;
+            if (auto entry = FindDesktopEntry(id)) return entry;
     }
     return FindDesktopEntry(QString::fromLatin1(DesktopEntryId));
 }
@@ -92,8 +85,7 @@ std::optional<QString> DefaultEntryFor(const QString& mimeType) {
 // when the entry is hidden or names no program that exists.
 QString EntryProgram(const QString& path) {
     const auto text = ReadText(path);
-    if (!text)
-        return {};
+    if (!text) return {};
     bool inEntry = false;
     QString exec;
     for (const QString& line : text->split(QLatin1Char('\n'))) {
@@ -106,14 +98,12 @@ QString EntryProgram(const QString& path) {
             exec = trimmed.mid(5);
     }
     QString program = ExecProgram(exec);
-    if (!program.isEmpty() && !QFileInfo(program).isAbsolute())
-        program = QStandardPaths::findExecutable(program);
+    if (!program.isEmpty() && !QFileInfo(program).isAbsolute()) program = QStandardPaths::findExecutable(program);
     return program.isEmpty() ? QString() : QFileInfo(program).canonicalFilePath();
 }
 
 QString WriteText(const QString& path, const QString& text) {
-    if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return path + QStringLiteral(": the folder cannot be created");
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return path + QStringLiteral(": the folder cannot be created");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit())
         return path + QStringLiteral(": ") + file.errorString();
@@ -124,8 +114,7 @@ QString WriteText(const QString& path, const QString& text) {
 // without them reads the files directly.
 void RunIfInstalled(const QString& tool, const QStringList& arguments) {
     const QString program = QStandardPaths::findExecutable(tool);
-    if (program.isEmpty())
-        return;
+    if (program.isEmpty()) return;
     QProcess process;
     process.setProgram(program);
     process.setArguments(arguments);
@@ -149,11 +138,9 @@ public:
 QString ProgramFile() { return QCoreApplication::applicationFilePath(); }
 
 bool CheckFileAssociation() {
-    if (!ProjectTypeKnown())
-        return false;
+    if (!ProjectTypeKnown()) return false;
     const auto entry = DefaultEntryFor(ProjectMimeType());
-    if (!entry)
-        return false;
+    if (!entry) return false;
     const QString program = EntryProgram(*entry);
     return !program.isEmpty() && program == QFileInfo(ProgramFile()).canonicalFilePath();
 }
@@ -167,12 +154,9 @@ QString WriteFileAssociation() {
     defaults.SetDefault(ProjectMimeType(), desktopId);
 
     QString error = WriteText(MimePackagePath(data), MimePackageText());
-    if (error.isEmpty())
-        error = WriteText(DesktopEntryPath(data, desktopId), DesktopEntryText(ProgramFile()));
-    if (error.isEmpty())
-        error = WriteText(mimeApps, defaults.Text());
-    if (!error.isEmpty())
-        return error;
+    if (error.isEmpty()) error = WriteText(DesktopEntryPath(data, desktopId), DesktopEntryText(ProgramFile()));
+    if (error.isEmpty()) error = WriteText(mimeApps, defaults.Text());
+    if (!error.isEmpty()) return error;
 
     RunIfInstalled(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
     RunIfInstalled(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});
@@ -184,15 +168,13 @@ void AskFileAssociation(QWidget* owner) {
     TFileAssocDialog dialog(owner);
     const bool yes = dialog.exec() == QDialog::Accepted;
     WriteBoolSetting("CheckAssociation", !dialog.DontAskAgain());
-    if (!yes)
-        return;
+    if (!yes) return;
     QString error;
     {
         const WaitCursor waiting;
         error = WriteFileAssociation();
     }
-    if (!error.isEmpty())
-        ShowError(owner, QStringLiteral("The file association could not be created.\n\n") + error);
+    if (!error.isEmpty()) ShowError(owner, QStringLiteral("The file association could not be created.\n\n") + error);
 }
 
 }  // namespace corvane::editor

@@ -10,8 +10,7 @@ namespace corvane::editor {
 void TMainForm::GenerateProjectExecute() {
     // The console keeps the window disabled during a run; a second start
     // would share the process's current directory with the first.
-    if (generateForm_->IsGenerating())
-        return;
+    if (generateForm_->IsGenerating()) return;
     PagesToProject(WorkingProject);
     EnterProjectFolder();
     generateForm_->Generate(this, WorkingProject);

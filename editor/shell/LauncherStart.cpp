@@ -19,8 +19,7 @@ bool StartLauncher(const std::string& exePath) {
     const QFileInfo launcher(QString::fromStdString(exePath));
     // Wine itself would start and only then find no file; check first so the
     // user gets the editor's message.
-    if (wine.isEmpty() || !launcher.isFile())
-        return false;
+    if (wine.isEmpty() || !launcher.isFile()) return false;
     return QProcess::startDetached(wine, {launcher.absoluteFilePath()}, launcher.absolutePath());
 }
 

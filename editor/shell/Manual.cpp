@@ -14,14 +14,12 @@ namespace corvane::editor {
 QUrl ManualUrl(const char* file, const char* anchor) {
     QUrl url = QUrl::fromLocalFile(QString::fromStdString(ProgramFolder()) + QLatin1String("/") +
                                    QLatin1String(ManualFolder) + QLatin1String("/") + QLatin1String(file));
-    if (anchor != nullptr)
-        url.setFragment(QLatin1String(anchor));
+    if (anchor != nullptr) url.setFragment(QLatin1String(anchor));
     return url;
 }
 
 QUrl PageHelpUrl(int pageIndex) {
-    if (pageIndex < 0 || pageIndex >= static_cast<int>(std::size(PageSections)))
-        return ManualUrl(ManualContents);
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(std::size(PageSections))) return ManualUrl(ManualContents);
     return ManualUrl(ManualPagesFile, PageSections[pageIndex]);
 }
 

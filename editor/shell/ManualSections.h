@@ -8,8 +8,7 @@ namespace corvane::editor {
 inline constexpr char ManualFolder[] = "doc/manual";
 inline constexpr char ManualContents[] = "index.html";
 inline constexpr char ManualPagesFile[] = "pages.html";
-inline constexpr const char* PageSections[] = {"executable", "java-runtime", "classpath",
-                                               "application", "service",    "splash-screen",
-                                               "version",     "manifest",   "messages"};
+inline constexpr const char* PageSections[] = {"executable",    "java-runtime", "classpath", "application", "service",
+                                               "splash-screen", "version",      "manifest",  "messages"};
 
 }  // namespace corvane::editor

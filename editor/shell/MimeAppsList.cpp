@@ -13,18 +13,15 @@ bool IsSection(const QString& line) { return line.trimmed().startsWith(QLatin1Ch
 // The value of `key=value` when the line sets `key`.
 std::optional<QString> ValueOf(const QString& line, const QString& key) {
     const qsizetype equals = line.indexOf(QLatin1Char('='));
-    if (equals < 0 || line.left(equals).trimmed() != key)
-        return std::nullopt;
+    if (equals < 0 || line.left(equals).trimmed() != key) return std::nullopt;
     return line.mid(equals + 1).trimmed();
 }
 
 }  // namespace
 
 MimeAppsList::MimeAppsList(QString text) {
-    if (!text.isEmpty())
-        lines_ = text.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    if (!lines_.isEmpty() && lines_.constLast().isEmpty())
-        lines_.removeLast();
+    if (!text.isEmpty()) lines_ = text.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    if (!lines_.isEmpty() && lines_.constLast().isEmpty()) lines_.removeLast();
 }
 
 QStringList MimeAppsList::Defaults(const QString& mimeType) const {
@@ -33,8 +30,7 @@ QStringList MimeAppsList::Defaults(const QString& mimeType) const {
         if (IsSection(line))
             inDefaults = line.trimmed() == DefaultsSection;
         else if (inDefaults)
-            if (const auto value = ValueOf(line, mimeType))
-                return value->split(QLatin1Char(';'), Qt::SkipEmptyParts);
+            if (const auto value = ValueOf(line, mimeType)) return value->split(QLatin1Char(';'), Qt::SkipEmptyParts);
     }
     return {};
 }
@@ -48,18 +44,15 @@ void MimeAppsList::SetDefault(const QString& mimeType, const QString& desktopId)
     qsizetype section = -1;
     for (qsizetype i = 0; i < lines_.size(); ++i) {
         if (IsSection(lines_[i])) {
-            if (section >= 0)
-                break;
-            if (lines_[i].trimmed() == DefaultsSection)
-                section = i;
+            if (section >= 0) break;
+            if (lines_[i].trimmed() == DefaultsSection) section = i;
         } else if (section >= 0 && ValueOf(lines_[i], mimeType)) {
             lines_[i] = entry;
             return;
         }
     }
     if (section < 0) {
-        if (!lines_.isEmpty())
-            lines_.append(QString());
+        if (!lines_.isEmpty()) lines_.append(QString());
         lines_.append(DefaultsSection);
         section = lines_.size() - 1;
     }

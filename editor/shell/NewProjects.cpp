@@ -30,8 +30,7 @@ void FillFromWizard(const WizardAnswers& answers, corvane::Project& project) {
     project.ApplicationType = answers.consoleApp ? 0 : 1;  // the stored numbers: 0 console, 1 graphical
     std::string classpath;
     for (const std::string& jar : answers.jarFiles) {
-        if (!classpath.empty())
-            classpath += ";|";
+        if (!classpath.empty()) classpath += ";|";
         classpath += FileNamePart(jar);
     }
     project.Classpath = classpath;
@@ -43,8 +42,7 @@ void CopyWizardFiles(const WizardAnswers& answers, QWidget* owner) {
     if (!answers.iconName.empty() && FolderPart(answers.iconName) != projectFolder)
         CopyToProjectFolder(answers.iconName, folder, owner);
     for (const std::string& jar : answers.jarFiles)
-        if (FolderPart(jar) != projectFolder)
-            CopyToProjectFolder(jar, folder, owner);
+        if (FolderPart(jar) != projectFolder) CopyToProjectFolder(jar, folder, owner);
 }
 
 std::optional<corvane::Project> ProjectFromExecutableJar(const std::string& jarPath, QWidget* owner) {

@@ -11,8 +11,7 @@ namespace corvane::editor {
 
 std::string ProgramFolder() {
     std::string folder = platform::ProgramFolder();
-    if (folder.size() > 1 && folder.back() == platform::PathSeparator)
-        folder.pop_back();
+    if (folder.size() > 1 && folder.back() == platform::PathSeparator) folder.pop_back();
     return folder;
 }
 

@@ -17,8 +17,7 @@ QStringList LocalFiles(const QMimeData* data) {
     QStringList files;
     if (data && data->hasUrls())
         for (const QUrl& url : data->urls())
-            if (url.isLocalFile())
-                files << url.toLocalFile();
+            if (url.isLocalFile()) files << url.toLocalFile();
     return files;
 }
 
@@ -40,18 +39,15 @@ void ProjectFileDrop::DroppedFiles(const QStringList& files) {
 
 bool ProjectFileDrop::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
-    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)
-        return false;
+    if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget || widget->window() != window_)
-        return false;
+    if (!widget || widget->window() != window_) return false;
     auto* drop = static_cast<QDropEvent*>(event);
     const QStringList files = LocalFiles(drop->mimeData());
     if (files.isEmpty()) {
         // Other data keeps its meaning in the edits; the window itself takes
         // it with the copy cursor and does nothing with it.
-        if (widget != window_)
-            return false;
+        if (widget != window_) return false;
         drop->setDropAction(Qt::CopyAction);
         drop->accept();
         return true;

@@ -16,11 +16,16 @@ struct NodeLook {
 };
 
 constexpr NodeLook Nodes[] = {
-    {"Project", ProjectTreeImage},        {"Executable", ExecutableTreeImage},
-    {"Java Runtime", JavaRuntimeTreeImage}, {"Classpath", ClasspathTreeImage},
-    {"Application", ApplicationTreeImage}, {"Service", ServiceTreeImage},
-    {"Splash Screen", SplashScreenTreeImage}, {"Version Info", VersionTreeImage},
-    {"Manifest", ManifestTreeImage},       {"Messages", MessagesTreeImage},
+    {"Project", ProjectTreeImage},
+    {"Executable", ExecutableTreeImage},
+    {"Java Runtime", JavaRuntimeTreeImage},
+    {"Classpath", ClasspathTreeImage},
+    {"Application", ApplicationTreeImage},
+    {"Service", ServiceTreeImage},
+    {"Splash Screen", SplashScreenTreeImage},
+    {"Version Info", VersionTreeImage},
+    {"Manifest", ManifestTreeImage},
+    {"Messages", MessagesTreeImage},
 };
 
 }  // namespace
@@ -45,8 +50,7 @@ ProjectTree::ProjectTree(std::function<bool(int node)> mayChange) : mayChange_(s
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Splash Screen")) + 70);
 
     connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-        if (!current || current == current_)
-            return;
+        if (!current || current == current_) return;
         if (!mayChange_(IndexOf(current))) {
             const QSignalBlocker blocker(this);
             setCurrentItem(previous ? previous : current_);
@@ -78,8 +82,7 @@ TreeImage ProjectTree::NodeImage(int node) const {
 }
 
 void ProjectTree::SetNodeImage(int node, TreeImage image) {
-    if (NodeImage(node) == image)
-        return;
+    if (NodeImage(node) == image) return;
     Node(node)->setData(0, ImageRole, image);
     Node(node)->setIcon(0, ProjectImage(image));
 }

@@ -33,8 +33,6 @@ private:
 
 }  // namespace
 
-void GiveCommandShortcutsPriority(QWidget* window) {
-    qApp->installEventFilter(new CommandShortcutFilter(window));
-}
+void GiveCommandShortcutsPriority(QWidget* window) { qApp->installEventFilter(new CommandShortcutFilter(window)); }
 
 }  // namespace corvane::editor

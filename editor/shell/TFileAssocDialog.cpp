@@ -22,14 +22,17 @@ TFileAssocDialog::TFileAssocDialog(QWidget* owner) : QDialog(owner) {
     picture->setPixmap(icon.pixmap(32, 32));
     picture->setAlignment(Qt::AlignTop);
 
-    auto* question = Named(new QLabel(QStringLiteral(
-        "The extension \".cvp\" is currently not associated with Corvane. Would you like to create the file "
-        "association now?")), "Question");
-    auto* reason = Named(new QLabel(QStringLiteral(
-        "With the proper file association in place, you can double-click on a \".cvp\" file and launch it "
-        "immediately in Corvane.")), "Reason");
-    for (QLabel* label : {question, reason})
-        label->setWordWrap(true);
+    auto* question =
+        Named(new QLabel(QStringLiteral(
+                  "The extension \".cvp\" is currently not associated with Corvane. Would you like to create the file "
+                  "association now?")),
+              "Question");
+    auto* reason =
+        Named(new QLabel(QStringLiteral(
+                  "With the proper file association in place, you can double-click on a \".cvp\" file and launch it "
+                  "immediately in Corvane.")),
+              "Reason");
+    for (QLabel* label : {question, reason}) label->setWordWrap(true);
 
     DontAsk = Named(new QCheckBox(QStringLiteral("Don't ask me again")), "DontAsk");
     auto* okBtn = Named(new QPushButton(QStringLiteral("&Yes")), "OKBtn");

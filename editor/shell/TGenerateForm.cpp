@@ -78,8 +78,7 @@ TGenerateForm::TGenerateForm() {
 
 TGenerateForm::~TGenerateForm() {
     // The worker prints into this object; it must end first.
-    if (worker_.joinable())
-        worker_.join();
+    if (worker_.joinable()) worker_.join();
 }
 
 void TGenerateForm::Print(const char* format, ...) {
@@ -89,14 +88,13 @@ void TGenerateForm::Print(const char* format, ...) {
     va_end(arguments);
 
     QStringList lines;
-    for (const std::string& line : SplitConsoleLines(text))
-        lines << QString::fromStdString(line);
-    if (lines.isEmpty())
-        return;
+    for (const std::string& line : SplitConsoleLines(text)) lines << QString::fromStdString(line);
+    if (lines.isEmpty()) return;
     if (QThread::currentThread() == thread())
         AppendLines(lines);
     else  // queued calls from one thread arrive in the order they were made
-        QMetaObject::invokeMethod(this, [this, lines] { AppendLines(lines); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, lines] { AppendLines(lines); }, Qt::QueuedConnection);
 }
 
 void TGenerateForm::SetExecutables(const std::string& target32, const std::string& target64) {
@@ -125,16 +123,14 @@ void TGenerateForm::AppendLines(const QStringList& lines) {
     QTextCursor cursor(List->document());
     cursor.movePosition(QTextCursor::End);
     for (const QString& line : lines) {
-        if (lineCount_++ > 0)
-            cursor.insertBlock();
+        if (lineCount_++ > 0) cursor.insertBlock();
         cursor.insertText(line);
     }
     List->verticalScrollBar()->setValue(List->verticalScrollBar()->maximum());
 }
 
 void TGenerateForm::Generate(QWidget* mainWindow, const Project& project) {
-    if (IsGenerating())
-        return;
+    if (IsGenerating()) return;
     MainWindow = mainWindow;
     mainWindow->setEnabled(false);
     mainWindow->setCursor(Qt::WaitCursor);
@@ -167,7 +163,8 @@ void TGenerateForm::Generate(QWidget* mainWindow, const Project& project) {
         } catch (const std::exception& error) {
             Print("%s", error.what());
         }
-        QMetaObject::invokeMethod(this, [this, succeeded] { FinishGeneration(succeeded); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, succeeded] { FinishGeneration(succeeded); }, Qt::QueuedConnection);
     });
 }
 
@@ -183,8 +180,7 @@ void TGenerateForm::FinishGeneration(bool succeeded) {
         AddLine(QString::fromLatin1(GenerationFailedText));
     }
     unsetCursor();
-    if (MainWindow)
-        MainWindow->unsetCursor();
+    if (MainWindow) MainWindow->unsetCursor();
     emit GenerationFinished(succeeded);
 }
 
@@ -215,22 +211,19 @@ void TGenerateForm::RunExeClick() { RunLauncher(Exe32Path); }
 void TGenerateForm::RunExe64Click() { RunLauncher(Exe64Path); }
 
 void TGenerateForm::RunLauncher(const std::string& path) {
-    if (!StartLauncher(path))
-        ShowError(this, QStringLiteral("Cannot launch executable"));
+    if (!StartLauncher(path)) ShowError(this, QStringLiteral("Cannot launch executable"));
 }
 
 void TGenerateForm::reject() {
     // Escape acts as Dismiss once Dismiss can be used, never during a run.
-    if (DismissButton->isEnabled())
-        DismissButtonClick();
+    if (DismissButton->isEnabled()) DismissButtonClick();
 }
 
 void TGenerateForm::closeEvent(QCloseEvent* event) {
     // A window manager may still offer to close; that must not leave the main
     // window disabled behind a hidden console.
     event->ignore();
-    if (DismissButton->isEnabled())
-        DismissButtonClick();
+    if (DismissButton->isEnabled()) DismissButtonClick();
 }
 
 }  // namespace corvane::editor

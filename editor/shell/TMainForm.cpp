@@ -42,8 +42,7 @@ QAction* NewCommand(QObject* owner, const char* name, const QString& caption, co
         action->setToolTip(hint);
         action->setStatusTip(hint);
     }
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     return action;
 }
 
@@ -136,22 +135,24 @@ void TMainForm::CreateCommands() {
                              QKeySequence(Qt::CTRL | Qt::Key_O), OpenProjectImage);
     SaveProject = NewCommand(this, "SaveProject", QStringLiteral("Save Project"), QStringLiteral("Save Project"),
                              QKeySequence(Qt::CTRL | Qt::Key_S), SaveProjectImage);
-    SaveAsProject =
-        NewCommand(this, "SaveAsProject", QStringLiteral("Save Project As..."), QStringLiteral("Save Project As..."), {});
+    SaveAsProject = NewCommand(this, "SaveAsProject", QStringLiteral("Save Project As..."),
+                               QStringLiteral("Save Project As..."), {});
     // The menu shows "Generate Executable...", the tool bar the command's own caption.
-    GenerateProject = NewCommand(this, "GenerateProject", QStringLiteral("Generate Executable..."),
-                                 QStringLiteral("Generate Executable"), QKeySequence(Qt::CTRL | Qt::Key_G), GenerateImage);
+    GenerateProject =
+        NewCommand(this, "GenerateProject", QStringLiteral("Generate Executable..."),
+                   QStringLiteral("Generate Executable"), QKeySequence(Qt::CTRL | Qt::Key_G), GenerateImage);
     GenerateProject->setIconText(QStringLiteral("Generate Executable"));
     Help = NewCommand(this, "Help", QStringLiteral("Contents"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
                       HelpImage);
     Help->setIconText(QStringLiteral("Help"));
     ExitProgram = NewCommand(this, "ExitProgram", QStringLiteral("&Exit"), {}, QKeySequence(Qt::CTRL | Qt::Key_E));
-    NewProjectWizard = NewCommand(this, "NewProjectWizard", QStringLiteral("New Project &Wizard..."),
-                                  QStringLiteral("New Project Wizard"), QKeySequence(Qt::CTRL | Qt::Key_W), WizardImage);
+    NewProjectWizard =
+        NewCommand(this, "NewProjectWizard", QStringLiteral("New Project &Wizard..."),
+                   QStringLiteral("New Project Wizard"), QKeySequence(Qt::CTRL | Qt::Key_W), WizardImage);
     NewProjectWizard->setIconText(QStringLiteral("New Project Wizard"));
-    NewProjectfromExecutableJAR = NewCommand(this, "NewProjectfromExecutableJAR",
-                                             QStringLiteral("&New Project from Executable JAR file..."), {}, {},
-                                             ImportJarImage);
+    NewProjectfromExecutableJAR =
+        NewCommand(this, "NewProjectfromExecutableJAR", QStringLiteral("&New Project from Executable JAR file..."), {},
+                   {}, ImportJarImage);
 
     for (QAction* action : {NewProject, OpenProject, SaveProject, SaveAsProject, GenerateProject, Help, ExitProgram,
                             NewProjectWizard, NewProjectfromExecutableJAR}) {
@@ -170,8 +171,7 @@ void TMainForm::CreateCommands() {
     ShowToolbar = NewCommand(this, "ShowToolbar", QStringLiteral("&Show toolbar"), {}, {});
     ShowToolBarCaptions = NewCommand(this, "ShowToolBarCaptions", QStringLiteral("&Show captions"), {}, {});
     ShowStatusBar = NewCommand(this, "ShowStatusBar", QStringLiteral("&Status bar"), {}, {});
-    for (QAction* toggle : {ShowToolbar, ShowToolBarCaptions, ShowStatusBar})
-        toggle->setCheckable(true);
+    for (QAction* toggle : {ShowToolbar, ShowToolBarCaptions, ShowStatusBar}) toggle->setCheckable(true);
     connect(ShowToolbar, &QAction::triggered, this, &TMainForm::ShowToolbarClick);
     connect(ShowToolBarCaptions, &QAction::triggered, this, &TMainForm::ShowToolBarCaptionsClick);
     connect(ShowStatusBar, &QAction::triggered, this, &TMainForm::ShowStatusBarClick);
@@ -238,8 +238,8 @@ void TMainForm::CreateFileDialogs() {
     const QString projectFilter = QStringLiteral("Corvane Project (*.cvp)");
     OpenDialog = NewFileDialog(this, "OpenDialog", QStringLiteral("Open project"), projectFilter,
                                QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
-    SaveDialog = NewFileDialog(this, "SaveDialog", QStringLiteral("Save project"), projectFilter,
-                               QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    SaveDialog = NewFileDialog(this, "SaveDialog", QStringLiteral("Save project"), projectFilter, QFileDialog::AnyFile,
+                               QFileDialog::AcceptSave);
     // A name typed without extension becomes a project file name.
     OpenDialog->setDefaultSuffix(QStringLiteral("cvp"));
     SaveDialog->setDefaultSuffix(QStringLiteral("cvp"));
@@ -249,19 +249,15 @@ void TMainForm::CreateFileDialogs() {
 }
 
 bool TMainForm::ProjectViewChanging(int node) const {
-    if (node == ProjectNode)
-        return false;
-    if (node == SplashScreenNode && executable_->IsConsole())
-        return false;
-    if (node == ServiceNode && !executable_->AllowsService())
-        return false;
+    if (node == ProjectNode) return false;
+    if (node == SplashScreenNode && executable_->IsConsole()) return false;
+    if (node == ServiceNode && !executable_->AllowsService()) return false;
     return true;
 }
 
 void TMainForm::ProjectViewChange() {
     const int node = ProjectView->CurrentNode();
-    if (node != ProjectNode)
-        TabSheets->setCurrentIndex(node - 1);
+    if (node != ProjectNode) TabSheets->setCurrentIndex(node - 1);
     ValidateProject(WorkingProject.Modified);
 }
 
@@ -311,8 +307,7 @@ void TMainForm::ExitProgramExecute() { close(); }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!firstShow_)
-        return;
+    if (!firstShow_) return;
     firstShow_ = false;
     // The layouts decide the smallest usable size; the window opens at it, centred.
     const QSize size = sizeHint().expandedTo(minimumSizeHint());

@@ -35,8 +35,7 @@ void TMainForm::EnterProjectFolder() const {
 bool TMainForm::EnterFileFolder(const std::string& path) const {
     EnterProjectFolder();
     const std::string folder(FolderPart(path));
-    if (folder.empty())
-        return true;
+    if (folder.empty()) return true;
     const std::string native = platform::NativePath(folder);
     const auto attributes = platform::GetFileAttributes(native);
     return attributes && attributes->isDirectory && platform::SetCurrentDirectory(native);
@@ -47,10 +46,8 @@ namespace {
 // A file named by a page field: present when the field is empty, or when the
 // file exists relative to the project's folder.
 bool FilePresent(const TMainForm& form, const std::string& text) {
-    if (Trimmed(text).empty())
-        return true;
-    if (!form.EnterFileFolder(text))
-        return false;
+    if (Trimmed(text).empty()) return true;
+    if (!form.EnterFileFolder(text)) return false;
     const auto attributes = platform::GetFileAttributes(std::string(FileNamePart(text)));
     return attributes && !attributes->isDirectory;
 }
@@ -60,8 +57,7 @@ bool FilePresent(const TMainForm& form, const std::string& text) {
 void TMainForm::ValidateProject(bool modified) {
     WorkingProject.Modified = modified;
     EditedValues values;
-    for (const ProjectPage* page : pages_)
-        page->Describe(values);
+    for (const ProjectPage* page : pages_) page->Describe(values);
     values.ProjectFile = WorkingProject.ProjectFile;
     values.SplashPresent = FilePresent(*this, values.SplashScreenBitmap);
     values.IconPresent = FilePresent(*this, values.AppIcon);
@@ -85,8 +81,7 @@ void TMainForm::ShowTitle() {
     QString title = WorkingProject.ProjectFile.empty()
                         ? QStringLiteral("Corvane - [New]")
                         : QStringLiteral("Corvane - ") + QString::fromStdString(WorkingProject.ProjectFile);
-    if (WorkingProject.Modified)
-        title += QLatin1Char('*');
+    if (WorkingProject.Modified) title += QLatin1Char('*');
     setWindowTitle(title);
 }
 
@@ -94,8 +89,7 @@ void TMainForm::RefreshDependentControls() {
     ProjectView->SetNodeImage(SplashScreenNode,
                               executable_->IsConsole() ? SplashScreenOffTreeImage : SplashScreenTreeImage);
     ProjectView->SetNodeImage(ServiceNode, executable_->AllowsService() ? ServiceTreeImage : ServiceOffTreeImage);
-    for (ProjectPage* page : pages_)
-        page->RefreshDependents();
+    for (ProjectPage* page : pages_) page->RefreshDependents();
 }
 
 void TMainForm::RefreshIconPreview() { executable_->RefreshIconPreview(); }
@@ -112,8 +106,7 @@ void TMainForm::SelectNodeAndFocus(int node, const char* control) {
 }
 
 void TMainForm::StatusBarDblClick() {
-    if (!problem_)
-        return;
+    if (!problem_) return;
     if (problem_->focus)
         SelectNodeAndFocus(problem_->node, problem_->focus);
     else

@@ -14,8 +14,7 @@ int main(int argc, char* argv[]) {
 
     const QStringList arguments = QApplication::arguments().mid(1);
     SingleInstance instance;
-    if (!instance.Claim())
-        return RunAsLaterInstance(SingleInstance::DefaultName(), arguments);
+    if (!instance.Claim()) return RunAsLaterInstance(SingleInstance::DefaultName(), arguments);
 
     TMainForm mainForm;
     auto* shell = new DesktopShell(mainForm, &instance, arguments);  // owned by the window

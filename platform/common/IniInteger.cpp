@@ -9,8 +9,7 @@ namespace {
 
 // Parses all of `digits` in `base` into `value`; false when anything is left
 // over or the number does not fit.
-template <typename Number>
-bool ParseWhole(std::string_view digits, int base, Number& value) {
+template <typename Number> bool ParseWhole(std::string_view digits, int base, Number& value) {
     if (digits.empty()) return false;
     const char* end = digits.data() + digits.size();
     auto [stop, error] = std::from_chars(digits.data(), end, value, base);

@@ -14,8 +14,7 @@ constexpr UChar32 ReplacementCharacter = 0xFFFD;
 
 // Runs an ICU conversion twice: once to measure, once into a result of that
 // size. `convert(destination, capacity, &length, &status)` wraps the ICU call.
-template <typename Result, typename Convert>
-Result ConvertWithIcu(Convert convert) {
+template <typename Result, typename Convert> Result ConvertWithIcu(Convert convert) {
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
     convert(nullptr, 0, &length, &status);

@@ -31,8 +31,7 @@ struct Result {
 class Corvanec : public ::testing::Test {
 protected:
     Corvanec()
-        : tmpdir_("TMPDIR", work_.Path().string()),
-          settings_("CORVANE_SETTINGS_FILE", folder_ / "settings.ini") {
+        : tmpdir_("TMPDIR", work_.Path().string()), settings_("CORVANE_SETTINGS_FILE", folder_ / "settings.ini") {
         std::ofstream(folder_ / "settings.ini") << "[Corvane]\nTraceFile=" << (folder_ / "trace.txt") << "\n";
     }
 

@@ -23,7 +23,9 @@ constexpr std::uint32_t RcDataType = 10, VersionType = 16;
 constexpr std::uint16_t English = 1033;
 const std::string Failed = "\nProject generation failed.\n\n";
 
-bool RuntimeIsBuilt() { return fs::exists(ToolFilePath("w64", "c.o")) && fs::exists(ToolFilePath("w64", "libruntime.a")); }
+bool RuntimeIsBuilt() {
+    return fs::exists(ToolFilePath("w64", "c.o")) && fs::exists(ToolFilePath("w64", "libruntime.a"));
+}
 
 std::string TooLong(const std::string& field, std::size_t length, std::size_t limit, const std::string& where) {
     return field + " is too long for the launcher: " + std::to_string(length) + " UTF-16 code units, at most " +
@@ -95,7 +97,8 @@ TEST_F(CorvanecGeneration, TextsThatDoNotFitTheirResourceAreRefusedNamingTheFiel
         {"[MSGS1033]\r\nMSG4=" + std::string(70000, 'm') + "\r\nMSG5=five\r\n",
          TooLong("MSG4 in [MSGS1033]", 70000, 65534, InAString)},
         {"AppDir=caf\xFC\r\n", "AppDir cannot be stored in the launcher: it holds bytes that are not valid UTF-8."},
-        {std::string("AppOptions=-a\0-b\r\n", 18), "AppOptions cannot be stored in the launcher: it holds a zero character."},
+        {std::string("AppOptions=-a\0-b\r\n", 18),
+         "AppOptions cannot be stored in the launcher: it holds a zero character."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -126,7 +129,9 @@ TEST_F(CorvanecGeneration, TextsAtTheirLimitsReachTheLauncherWhole) {
 // The runner splits command lines by the Windows rules; every path on them
 // must come back whole, and success means the launcher is there.
 TEST_F(CorvanecGeneration, ProjectFoldersWithQuotesAndOtherCharactersWork) {
-    for (const std::string& folder : std::vector<std::string>{"a\" --version \"b", "q\"uote", "100% sure", "\xC3\xBCn\xC3\xAF c\xC3\xB6" "de"}) {
+    for (const std::string& folder : std::vector<std::string>{"a\" --version \"b", "q\"uote", "100% sure",
+                                                              "\xC3\xBCn\xC3\xAF c\xC3\xB6"
+                                                              "de"}) {
         SCOPED_TRACE(folder);
         const std::string project = WriteProject(folder + "/p.cvp", "TargetExe64=x.exe\r\n");
         const Result result = Run("-v " + QuoteArgument(project));
@@ -176,10 +181,9 @@ TEST_F(CorvanecGeneration, FoldersLinkedInLoopsPackEveryJarOnce) {
 TEST_F(CorvanecGeneration, TheTraceFileSettingIsReadByTheProjectFileRules) {
     WriteProject("p.cvp", "TargetExe64=x.exe\r\n");
     const std::string trace = folder_ / "trace.txt";
-    for (const std::string& settings : std::vector<std::string>{"\xEF\xBB\xBF[Corvane]\nTraceFile=" + trace + "\n",
-                                       "[ Corvane ]\r\nTraceFile=" + trace + "\r\n",
-                                       "[Corvane]\nTraceFile= " + trace + "\n",
-                                       "[Corvane]\nTraceFile=" + trace + "  \n"}) {
+    for (const std::string& settings : std::vector<std::string>{
+             "\xEF\xBB\xBF[Corvane]\nTraceFile=" + trace + "\n", "[ Corvane ]\r\nTraceFile=" + trace + "\r\n",
+             "[Corvane]\nTraceFile= " + trace + "\n", "[Corvane]\nTraceFile=" + trace + "  \n"}) {
         SCOPED_TRACE(settings);
         fs::remove(trace);
         std::ofstream(folder_ / "settings.ini", std::ios::binary) << settings;

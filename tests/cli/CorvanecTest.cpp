@@ -38,8 +38,8 @@ TEST_F(Corvanec, AMissingProjectIsReportedInAbsoluteFormEvenWhenQuiet) {
 TEST_F(Corvanec, ALoneSwitchIsTakenAsTheProjectPath) {
     const Result result = Run("-v");
     EXPECT_EQ(result.status, 255);
-    EXPECT_EQ(result.output, "Unable to read from file: " + (folder_ / "-v") + ReadErrorHint +
-                                 "Project generation failed.\n\n");
+    EXPECT_EQ(result.output,
+              "Unable to read from file: " + (folder_ / "-v") + ReadErrorHint + "Project generation failed.\n\n");
 }
 
 TEST_F(Corvanec, APercentSignInAPathIsPrintedLiterally) {
@@ -86,9 +86,13 @@ TEST_F(Corvanec, VerboseGenerationNamesEveryLauncher) {
     WriteProject("shop.cvp", "ApplicationType=0\r\nTargetExe=shop32.exe\r\nTargetExe64=shop64.exe\r\n");
     const Result result = Run("-v shop.cvp");
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_EQ(result.output, "Generating executable ...\n"
-                             "Corvane executable generated: " + (folder_ / "shop32.exe") + "\n"
-                             "Corvane executable generated: " + (folder_ / "shop64.exe") + "\n");
+    EXPECT_EQ(result.output,
+              "Generating executable ...\n"
+              "Corvane executable generated: " +
+                  (folder_ / "shop32.exe") +
+                  "\n"
+                  "Corvane executable generated: " +
+                  (folder_ / "shop64.exe") + "\n");
     EXPECT_TRUE(fs::exists(folder_ / "shop32.exe"));
     EXPECT_TRUE(fs::exists(folder_ / "shop64.exe"));
 }

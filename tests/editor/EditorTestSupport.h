@@ -49,11 +49,9 @@ void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
 
 // The control `name` of `owner` (searched through all its children); the
 // test program stops, naming it, when there is none.
-template <class T>
-T* Find(const QObject& owner, const char* name) {
+template <class T> T* Find(const QObject& owner, const char* name) {
     T* found = owner.findChild<T*>(QString::fromLatin1(name));
-    if (!found)
-        qFatal("No %s named %s", T::staticMetaObject.className(), name);
+    if (!found) qFatal("No %s named %s", T::staticMetaObject.className(), name);
     return found;
 }
 
@@ -111,11 +109,11 @@ public slots:
 
 }  // namespace corvane::editor::test
 
-#define CORVANE_EDITOR_TEST_MAIN(TestClass)                          \
-    int main(int argc, char** argv) {                                 \
-        corvane::editor::test::IsolateEnvironment();                  \
-        QApplication application(argc, argv);                         \
-        corvane::editor::test::InstallDialogResponder();              \
-        TestClass test;                                               \
-        return QTest::qExec(&test, argc, argv);                       \
+#define CORVANE_EDITOR_TEST_MAIN(TestClass)              \
+    int main(int argc, char** argv) {                    \
+        corvane::editor::test::IsolateEnvironment();     \
+        QApplication application(argc, argv);            \
+        corvane::editor::test::InstallDialogResponder(); \
+        TestClass test;                                  \
+        return QTest::qExec(&test, argc, argv);          \
     }

@@ -110,7 +110,9 @@ Project Receiver(const Project& shown) {
     return receiver;
 }
 
-QTableWidget* Grid(TMainForm& form, int tab) { return static_cast<QTableWidget*>(Find<QTabWidget>(form, "MessageTabs")->widget(tab)); }
+QTableWidget* Grid(TMainForm& form, int tab) {
+    return static_cast<QTableWidget*>(Find<QTabWidget>(form, "MessageTabs")->widget(tab));
+}
 
 }  // namespace
 
@@ -138,8 +140,10 @@ private slots:
 
     void pagesShowTheFieldsAsTheUserSeesThem() {
         ShowProject(*form, EveryFieldSet("/work/shop/shop.cvp"));
-        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), QStringLiteral("lib\\a.jar;\nlib/b.jar;\nclasses"));
-        QCOMPARE(Find<QLineEdit>(*form, "JvmSearchOrder")->text(), QStringLiteral("JAVA_HOME => JRE => Private => JDK (client)"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(),
+                 QStringLiteral("lib\\a.jar;\nlib/b.jar;\nclasses"));
+        QCOMPARE(Find<QLineEdit>(*form, "JvmSearchOrder")->text(),
+                 QStringLiteral("JAVA_HOME => JRE => Private => JDK (client)"));
         QVERIFY(Find<QRadioButton>(*form, "StdoutFile")->isChecked());
         QVERIFY(Find<QRadioButton>(*form, "StderrNone")->isChecked());
         QCOMPARE(Find<QComboBox>(*form, "ProcessPriority")->currentText(), QStringLiteral("High"));
@@ -149,7 +153,8 @@ private slots:
         QCOMPARE(Find<QComboBox>(*form, "SvcStartupType")->currentText(), QStringLiteral("Manual"));
         QVERIFY(Find<QCheckBox>(*form, "SplashScreenTimeout")->isChecked());
         QCOMPARE(Find<QSpinBox>(*form, "SplashScreenTimeoutSecs")->value(), 12);
-        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(2, 1)->text(), QStringLiteral("2.3 (build 2024-05-01)"));  // the stored text wins
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(2, 1)->text(),
+                 QStringLiteral("2.3 (build 2024-05-01)"));  // the stored text wins
         QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(6, 1)->text(), QStringLiteral("Shop 日本"));
         QCOMPARE(Find<QLineEdit>(*form, "VerLang")->text(), QStringLiteral("German (Germany) - 1031"));
         QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
@@ -333,12 +338,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shownAgain");
-        QTest::newRow("two lines") << "a.jar;\nb.jar" << "a.jar;|b.jar" << "a.jar;\nb.jar";
-        QTest::newRow("CR LF") << "a.jar;\r\nb.jar" << "a.jar;|b.jar" << "a.jar;\nb.jar";
-        QTest::newRow("lone CR") << "a\rb" << "a|b" << "a\nb";
-        QTest::newRow("typed marker") << "a|b" << "a|b" << "a\nb";
-        QTest::newRow("empty lines") << "\n\n" << "||" << "\n\n";
-        QTest::newRow("no break") << "plain" << "plain" << "plain";
+        QTest::newRow("two lines") << "a.jar;\nb.jar"
+                                   << "a.jar;|b.jar"
+                                   << "a.jar;\nb.jar";
+        QTest::newRow("CR LF") << "a.jar;\r\nb.jar"
+                               << "a.jar;|b.jar"
+                               << "a.jar;\nb.jar";
+        QTest::newRow("lone CR") << "a\rb"
+                                 << "a|b"
+                                 << "a\nb";
+        QTest::newRow("typed marker") << "a|b"
+                                      << "a|b"
+                                      << "a\nb";
+        QTest::newRow("empty lines") << "\n\n"
+                                     << "||"
+                                     << "\n\n";
+        QTest::newRow("no break") << "plain"
+                                  << "plain"
+                                  << "plain";
     }
     void listTextConversions() {
         QFETCH(QString, text);

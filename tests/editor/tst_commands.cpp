@@ -28,8 +28,7 @@ bool Exists(const QString& path) { return corvane::platform::GetFileAttributes(p
 
 QStringList RecentCaptions(const TMainForm& form) {
     QStringList captions;
-    for (const QAction* action : Find<QMenu>(form, "RecentProjects")->actions())
-        captions << action->text();
+    for (const QAction* action : Find<QMenu>(form, "RecentProjects")->actions()) captions << action->text();
     return captions;
 }
 
@@ -89,7 +88,8 @@ private slots:
         ChooseInNextFileDialog({});  // shown again, then cancelled
         Find<QAction>(*form, "NewProject")->trigger();
         QCOMPARE(seen.title, QStringLiteral("Confirmation"));
-        QCOMPARE(seen.text, QStringLiteral("This project file already exists!\n\nAre you sure you want to overwrite it?"));
+        QCOMPARE(seen.text,
+                 QStringLiteral("This project file already exists!\n\nAre you sure you want to overwrite it?"));
         QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("old.Main"));
 
         ChooseInNextFileDialog({folder->Path("old.cvp")});
@@ -107,7 +107,8 @@ private slots:
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Cancel, &seen);
         Find<QAction>(*form, "OpenProject")->trigger();
-        QCOMPARE(seen.text, QStringLiteral("You have made some updates to this project.\nWould you like to save the project?"));
+        QCOMPARE(seen.text,
+                 QStringLiteral("You have made some updates to this project.\nWould you like to save the project?"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("changed.Main"));
 
@@ -192,7 +193,8 @@ private slots:
         Click(Find<QRadioButton>(*form, "ConsoleApp"));
         QTest::mouseClick(Find<QTreeWidget>(*form, "ProjectView")->viewport(), Qt::LeftButton, {},
                           Find<QTreeWidget>(*form, "ProjectView")->visualItemRect(root->child(5)).center());
-        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);  // Click showed the Executable page; no move
+        // Click showed the Executable page; no move
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);
         QVERIFY(root->isExpanded());
         Find<QTreeWidget>(*form, "ProjectView")->collapseItem(root);
         QVERIFY(root->isExpanded());
@@ -232,6 +234,7 @@ private slots:
     }
 
     void everyControlCarriesItsName() {
+        // clang-format off
         const char* names[] = {
             "ProjectView", "TabSheets", "ToolBar", "StatusBar", "Executable", "JavaRuntime", "Classes",
             "AppDetails", "Service", "SplashScreen", "Version", "Manifest", "Messages", "GraphicalApp", "ConsoleApp",
@@ -255,8 +258,8 @@ private slots:
             "SaveDialog", "OpenIconDialog", "OpenSplashDialog", "OpenMftDialog", "OpenExeJarDialog",
             "OpenJarDialog", "OpenExeDialog", "JvmSearchOrderForm", "LanguageForm",
         };
-        for (const char* name : names)
-            QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
+        // clang-format on
+        for (const char* name : names) QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
         QCOMPARE(Find<QComboBox>(*form, "ProcessPriority")->count(), 6);
         QCOMPARE(Find<QComboBox>(*form, "ManifestFileType")->itemText(4), QStringLiteral("Custom manifest file..."));
         QCOMPARE(Find<QAction>(*form, "NewProject")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));

@@ -31,8 +31,7 @@ void SaveProjectFile(const QString& path, const std::string& appClass) {
 QMimeData* FilesData(const QStringList& paths) {
     auto* data = new QMimeData;
     QList<QUrl> urls;
-    for (const QString& path : paths)
-        urls << QUrl::fromLocalFile(path);
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
     data->setUrls(urls);
     return data;
 }
@@ -56,8 +55,7 @@ void AnswerWelcome(int item, int expectedItems = -1) {
         auto* list = widget->findChild<QListWidget*>("ActionsList");
         QCOMPARE(list->currentRow(), 0);
         QCOMPARE(widget->focusWidget(), list);
-        if (expectedItems >= 0)
-            QCOMPARE(list->count(), expectedItems);
+        if (expectedItems >= 0) QCOMPARE(list->count(), expectedItems);
         if (item < 0) {
             static_cast<QDialog*>(widget)->reject();
         } else if (item == 0) {
@@ -89,8 +87,7 @@ private slots:
         WriteCurrentDir(folder->StdPath());
     }
     void cleanup() {
-        if (form)
-            form->WorkingProject.Modified = false;
+        if (form) form->WorkingProject.Modified = false;
         form.reset();
         QCOMPARE(TakePendingHandlers(), 0);
         QCOMPARE(UnexpectedDialogs(), 0);
@@ -102,10 +99,12 @@ private slots:
         SaveProjectFile(folder->Path("a.cvp"), "com.example.A");
         WriteSetting("CheckAssociation", "");
         Start({"a.cvp"});
-        RunNextDialog([](QWidget* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Corvane File Association Check"));
-            dialog->findChild<QPushButton*>("CancelBtn")->click();
-        }, false);
+        RunNextDialog(
+            [](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Corvane File Association Check"));
+                dialog->findChild<QPushButton*>("CancelBtn")->click();
+            },
+            false);
         const QString previous = QDir::currentPath();
         QDir::setCurrent(folder->Path());  // the argument is relative to it
         shell->FormShow();

@@ -98,7 +98,8 @@ private slots:
         folder->MakeFolder("config");
         folder->WriteFile("config/mimeapps.list",
                           "[Added Associations]\ntext/plain=gedit.desktop;\n\n[Default Applications]\n"
-                          "text/html=browser.desktop;\n" + ProjectMimeType().toUtf8() + "=editor.desktop;\n");
+                          "text/html=browser.desktop;\n" +
+                              ProjectMimeType().toUtf8() + "=editor.desktop;\n");
         QCOMPARE(WriteFileAssociation(), QString());
         const QString text = ReadAll(folder->Path("config/mimeapps.list"));
         QVERIFY(text.contains("[Added Associations]\ntext/plain=gedit.desktop;\n"));
@@ -130,11 +131,16 @@ private slots:
     void execWordsRoundTrip_data() {
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("word");
-        QTest::newRow("plain") << "/usr/lib/corvane/corvane" << "/usr/lib/corvane/corvane";
-        QTest::newRow("blank") << "/opt/my apps/corvane" << "\"/opt/my apps/corvane\"";
-        QTest::newRow("dollar and quote") << "/opt/a$b\"c/corvane" << "\"/opt/a\\\\$b\\\\\"c/corvane\"";
-        QTest::newRow("backslash") << "/opt/a\\b/corvane" << "\"/opt/a\\\\\\\\b/corvane\"";
-        QTest::newRow("percent") << "/opt/100%/corvane" << "/opt/100%%/corvane";
+        QTest::newRow("plain") << "/usr/lib/corvane/corvane"
+                               << "/usr/lib/corvane/corvane";
+        QTest::newRow("blank") << "/opt/my apps/corvane"
+                               << "\"/opt/my apps/corvane\"";
+        QTest::newRow("dollar and quote") << "/opt/a$b\"c/corvane"
+                                          << "\"/opt/a\\\\$b\\\\\"c/corvane\"";
+        QTest::newRow("backslash") << "/opt/a\\b/corvane"
+                                   << "\"/opt/a\\\\\\\\b/corvane\"";
+        QTest::newRow("percent") << "/opt/100%/corvane"
+                                 << "/opt/100%%/corvane";
     }
     void execWordsRoundTrip() {
         QFETCH(QString, path);
@@ -152,20 +158,24 @@ private slots:
 
     void askingYesWritesTheAssociation() {
         WriteSetting("CheckAssociation", "");
-        RunNextDialog([](QWidget* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Corvane File Association Check"));
-            dialog->findChild<QPushButton*>("OKBtn")->click();
-        }, true);
+        RunNextDialog(
+            [](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Corvane File Association Check"));
+                dialog->findChild<QPushButton*>("OKBtn")->click();
+            },
+            true);
         AskFileAssociation(nullptr);
         QVERIFY(CheckFileAssociation());
         QCOMPARE(ReadSetting("CheckAssociation"), std::string("1"));
     }
 
     void askingNoWithDontAskWritesNothing() {
-        RunNextDialog([](QWidget* dialog) {
-            dialog->findChild<QCheckBox*>("DontAsk")->setChecked(true);
-            dialog->findChild<QPushButton*>("CancelBtn")->click();
-        }, false);
+        RunNextDialog(
+            [](QWidget* dialog) {
+                dialog->findChild<QCheckBox*>("DontAsk")->setChecked(true);
+                dialog->findChild<QPushButton*>("CancelBtn")->click();
+            },
+            false);
         AskFileAssociation(nullptr);
         QVERIFY(!CheckFileAssociation());
         QVERIFY(!QFileInfo::exists(folder->Path("data/applications/corvane.desktop")));

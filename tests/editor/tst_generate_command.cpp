@@ -40,7 +40,6 @@ void ClickToolButton(const TMainForm& form, QAction* command) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-
 }  // namespace
 
 class GenerateCommandTest : public QObject {
@@ -57,8 +56,7 @@ private slots:
         ShowForm(*form);
     }
     void cleanup() {
-        if (form->GenerateForm()->isVisible())
-            form->GenerateForm()->DismissButtonClick();
+        if (form->GenerateForm()->isVisible()) form->GenerateForm()->DismissButtonClick();
         form->WorkingProject.Modified = false;
         form.reset();
         QDir::setCurrent(QDir::rootPath());
@@ -183,8 +181,7 @@ private slots:
         field->setFocus();
         QTest::keyClick(field, Qt::Key_Home);  // the cursor moves; nothing changes
         QString title;
-        if (!dialogTitle.isEmpty())
-            ChooseInNextFileDialog({}, &title);
+        if (!dialogTitle.isEmpty()) ChooseInNextFileDialog({}, &title);
         QSignalSpy finished(form->GenerateForm(), &TGenerateForm::GenerationFinished);
         QTest::keyClick(field, Qt::Key(key), Qt::ControlModifier);
         if (key == Qt::Key_S) {

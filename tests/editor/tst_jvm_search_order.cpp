@@ -14,8 +14,7 @@ namespace {
 
 QStringList Names(const QListWidget* list) {
     QStringList names;
-    for (int row = 0; row < list->count(); ++row)
-        names << list->item(row)->text();
+    for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
     return names;
 }
 
@@ -123,8 +122,11 @@ private slots:
 
     void cancelKeepsTheOrder() {
         dialog->hide();
-        RunNextDialog([](QWidget* widget) { QTest::mouseClick(static_cast<TJvmSearchOrderForm*>(widget)->RemoveAll, Qt::LeftButton); },
-                      false);
+        RunNextDialog(
+            [](QWidget* widget) {
+                QTest::mouseClick(static_cast<TJvmSearchOrderForm*>(widget)->RemoveAll, Qt::LeftButton);
+            },
+            false);
         Click(Find<QPushButton>(*form, "ChangeJvmSearchOrder"));
         QCOMPARE(dialog->GetOrder(), std::string("012345"));
         QVERIFY(!form->windowTitle().endsWith('*'));
@@ -145,10 +147,14 @@ private slots:
     void descriptionOfOrders_data() {
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none valid") << "xyz9" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one") << "3" << "JDK (server)";
-        QTest::newRow("repeated") << "11" << "JRE => JRE";
+        QTest::newRow("none valid") << "xyz9"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one") << "3"
+                             << "JDK (server)";
+        QTest::newRow("repeated") << "11"
+                                  << "JRE => JRE";
     }
     void descriptionOfOrders() {
         QFETCH(QString, order);

@@ -24,8 +24,7 @@ QString ManualFolderPath() {
 
 QSet<QString> IdsIn(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
+    if (!file.open(QIODevice::ReadOnly)) return {};
     QSet<QString> ids;
     static const QRegularExpression id(QStringLiteral("\\bid=\"([^\"]+)\""));
     for (const QRegularExpressionMatch& match : id.globalMatch(QString::fromUtf8(file.readAll())))
@@ -34,7 +33,6 @@ QSet<QString> IdsIn(const QString& path) {
 }
 
 }  // namespace
-
 
 class ManualTest : public QObject {
     Q_OBJECT
@@ -69,8 +67,7 @@ private slots:
                 const QString fragment = target.section(QLatin1Char('#'), 1);
                 const QString path = folder.filePath(targetFile.isEmpty() ? name : targetFile);
                 QVERIFY2(QFile::exists(path), qPrintable(name + ": " + target));
-                if (!fragment.isEmpty())
-                    QVERIFY2(IdsIn(path).contains(fragment), qPrintable(name + ": " + target));
+                if (!fragment.isEmpty()) QVERIFY2(IdsIn(path).contains(fragment), qPrintable(name + ": " + target));
                 ++links;
             }
         }

@@ -18,7 +18,9 @@ using corvane::Project;
 
 namespace {
 
-QTableWidget* Grid(TMainForm& form, int tab) { return static_cast<QTableWidget*>(Find<QTabWidget>(form, "MessageTabs")->widget(tab)); }
+QTableWidget* Grid(TMainForm& form, int tab) {
+    return static_cast<QTableWidget*>(Find<QTabWidget>(form, "MessageTabs")->widget(tab));
+}
 
 // Picks the entry of `lcid` in the next language dialog and confirms it;
 // records which entry the dialog opened on.
@@ -26,8 +28,7 @@ void ChooseLanguage(unsigned lcid, QString* openedOn = nullptr, bool confirm = t
     RunNextDialog(
         [lcid, openedOn](QWidget* widget) {
             auto* dialog = static_cast<TLanguageForm*>(widget);
-            if (openedOn)
-                *openedOn = dialog->SelectedText();
+            if (openedOn) *openedOn = dialog->SelectedText();
             for (int row = 0; row < dialog->LangList->count(); ++row)
                 if (dialog->LangList->item(row)->data(Qt::UserRole).toUInt() == lcid)
                     dialog->LangList->setCurrentRow(row);
@@ -82,8 +83,7 @@ private slots:
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Select language"));
         QVERIFY(dialog->LangList->count() > 50);
         QStringList texts;
-        for (int row = 0; row < dialog->LangList->count(); ++row)
-            texts << dialog->LangList->item(row)->text();
+        for (int row = 0; row < dialog->LangList->count(); ++row) texts << dialog->LangList->item(row)->text();
         QStringList sorted = texts;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
@@ -114,8 +114,8 @@ private slots:
         AnswerNextMessageBox(QMessageBox::Yes, &seen);
         Click(Find<QPushButton>(*form, "AddNewSet"));
         QCOMPARE(seen.title, QStringLiteral("Confirmation"));
-        QCOMPARE(seen.text, QStringLiteral(
-                                "Message set for this language already exists in this project.\n\nWould you like to "
+        QCOMPARE(seen.text,
+                 QStringLiteral("Message set for this language already exists in this project.\n\nWould you like to "
                                 "switch to it?"));
         QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
         QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->currentIndex(), 1);
@@ -161,8 +161,7 @@ private slots:
 
     void resetSelectedResetsOnlyTheTopRow() {
         QTableWidget* grid = Grid(*form, 0);
-        for (int row = 2; row <= 4; ++row)
-            grid->item(row, 1)->setText(QStringLiteral("changed"));
+        for (int row = 2; row <= 4; ++row) grid->item(row, 1)->setText(QStringLiteral("changed"));
         grid->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 1), true);
         Click(Find<QPushButton>(*form, "ResetSelected"));
         QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Error writing to file/directory: %s"));
@@ -239,10 +238,12 @@ private slots:
     void keyColumnCannotBeSelected() {
         Click(Find<QCheckBox>(*form, "IncludeVersion"));
         Reveal(Find<QTableWidget>(*form, "VerValues"));
-        QTest::mouseClick(Find<QTableWidget>(*form, "VerValues")->viewport(), Qt::LeftButton, {}, CellCentre(Find<QTableWidget>(*form, "VerValues"), 4, 1));
+        QTest::mouseClick(Find<QTableWidget>(*form, "VerValues")->viewport(), Qt::LeftButton, {},
+                          CellCentre(Find<QTableWidget>(*form, "VerValues"), 4, 1));
         QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentColumn(), 1);
         QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentRow(), 4);
-        QTest::mouseClick(Find<QTableWidget>(*form, "VerValues")->viewport(), Qt::LeftButton, {}, CellCentre(Find<QTableWidget>(*form, "VerValues"), 5, 0));
+        QTest::mouseClick(Find<QTableWidget>(*form, "VerValues")->viewport(), Qt::LeftButton, {},
+                          CellCentre(Find<QTableWidget>(*form, "VerValues"), 5, 0));
         QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentColumn(), 1);
         QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentRow(), 4);
         QVERIFY(!(Find<QTableWidget>(*form, "VerValues")->item(5, 0)->flags() & Qt::ItemIsEditable));

@@ -53,7 +53,8 @@ private slots:
         QCOMPARE(info.text, "A project for this executable JAR file has been created for you:\n\n" + project);
         QCOMPARE(Find<QLineEdit>(*form, "TargetExe")->text(), QStringLiteral("shop.exe"));
         QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.acme.Shop"));
-        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), QStringLiteral("shop.jar;\nlib/a.jar;\nlib/b.jar"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(),
+                 QStringLiteral("shop.jar;\nlib/a.jar;\nlib/b.jar"));
         QCOMPARE(form->windowTitle(), "Corvane - " + project + "*");
         QVERIFY(!QFileInfo::exists(project));
         QCOMPARE(ReadCurrentDir(), folder->StdPath("dist"));
@@ -118,7 +119,8 @@ private:
     // A JAR made with the zip tool: the manifest, or without one only a class file.
     QString MakeJar(const QString& name, const QByteArray& manifest) {
         Folder staging;
-        const QString member = manifest.isEmpty() ? QStringLiteral("Main.class") : QStringLiteral("META-INF/MANIFEST.MF");
+        const QString member =
+            manifest.isEmpty() ? QStringLiteral("Main.class") : QStringLiteral("META-INF/MANIFEST.MF");
         staging.MakeFolder("META-INF");
         staging.WriteFile(member, manifest.isEmpty() ? QByteArray("\xCA\xFE\xBA\xBE") : manifest);
         QProcess zip;

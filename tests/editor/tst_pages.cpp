@@ -36,20 +36,48 @@ private slots:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("result");
-        QTest::newRow("inside") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\lib\\a.jar" << "lib\\a.jar";
-        QTest::newRow("the folder") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app" << ".";
-        QTest::newRow("the folder and separator") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\" << ".";
-        QTest::newRow("direct child") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\x" << "x";
-        QTest::newRow("other drive") << "C:\\work\\app\\shop.cvp" << "D:\\lib\\a.jar" << "D:\\lib\\a.jar";
-        QTest::newRow("sibling") << "C:\\work\\app\\shop.cvp" << "C:\\work\\other\\a.jar" << "C:\\work\\other\\a.jar";
-        QTest::newRow("longer name") << "C:\\work\\app\\shop.cvp" << "C:\\work\\apps\\a.jar" << "C:\\work\\apps\\a.jar";
-        QTest::newRow("drive root") << "C:\\shop.cvp" << "C:\\lib\\a.jar" << "lib\\a.jar";
-        QTest::newRow("case differs") << "C:\\work\\app\\shop.cvp" << "C:\\Work\\app\\a.jar" << "C:\\Work\\app\\a.jar";
-        QTest::newRow("posix inside") << "/work/app/shop.cvp" << "/work/app/lib/a.jar" << "lib/a.jar";
-        QTest::newRow("posix folder") << "/work/app/shop.cvp" << "/work/app" << ".";
-        QTest::newRow("posix root") << "/shop.cvp" << "/lib/a.jar" << "lib/a.jar";
-        QTest::newRow("posix outside") << "/work/app/shop.cvp" << "/opt/a.jar" << "/opt/a.jar";
-        QTest::newRow("no project file") << "" << "/work/app/a.jar" << "/work/app/a.jar";
+        QTest::newRow("inside") << "C:\\work\\app\\shop.cvp"
+                                << "C:\\work\\app\\lib\\a.jar"
+                                << "lib\\a.jar";
+        QTest::newRow("the folder") << "C:\\work\\app\\shop.cvp"
+                                    << "C:\\work\\app"
+                                    << ".";
+        QTest::newRow("the folder and separator") << "C:\\work\\app\\shop.cvp"
+                                                  << "C:\\work\\app\\"
+                                                  << ".";
+        QTest::newRow("direct child") << "C:\\work\\app\\shop.cvp"
+                                      << "C:\\work\\app\\x"
+                                      << "x";
+        QTest::newRow("other drive") << "C:\\work\\app\\shop.cvp"
+                                     << "D:\\lib\\a.jar"
+                                     << "D:\\lib\\a.jar";
+        QTest::newRow("sibling") << "C:\\work\\app\\shop.cvp"
+                                 << "C:\\work\\other\\a.jar"
+                                 << "C:\\work\\other\\a.jar";
+        QTest::newRow("longer name") << "C:\\work\\app\\shop.cvp"
+                                     << "C:\\work\\apps\\a.jar"
+                                     << "C:\\work\\apps\\a.jar";
+        QTest::newRow("drive root") << "C:\\shop.cvp"
+                                    << "C:\\lib\\a.jar"
+                                    << "lib\\a.jar";
+        QTest::newRow("case differs") << "C:\\work\\app\\shop.cvp"
+                                      << "C:\\Work\\app\\a.jar"
+                                      << "C:\\Work\\app\\a.jar";
+        QTest::newRow("posix inside") << "/work/app/shop.cvp"
+                                      << "/work/app/lib/a.jar"
+                                      << "lib/a.jar";
+        QTest::newRow("posix folder") << "/work/app/shop.cvp"
+                                      << "/work/app"
+                                      << ".";
+        QTest::newRow("posix root") << "/shop.cvp"
+                                    << "/lib/a.jar"
+                                    << "lib/a.jar";
+        QTest::newRow("posix outside") << "/work/app/shop.cvp"
+                                       << "/opt/a.jar"
+                                       << "/opt/a.jar";
+        QTest::newRow("no project file") << ""
+                                         << "/work/app/a.jar"
+                                         << "/work/app/a.jar";
     }
     void relativeToProject() {
         QFETCH(QString, project);
@@ -91,10 +119,18 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("result");
-        QTest::newRow("same folder") << "C:\\p\\app.ico" << "C:\\p\\Shop.cvp" << "app.ico";
-        QTest::newRow("case differs") << "C:\\P\\app.ico" << "C:\\p\\Shop.cvp" << "C:\\P\\app.ico";
-        QTest::newRow("posix") << "/p/app.ico" << "/p/Shop.cvp" << "app.ico";
-        QTest::newRow("subfolder") << "/p/icons/app.ico" << "/p/Shop.cvp" << "/p/icons/app.ico";
+        QTest::newRow("same folder") << "C:\\p\\app.ico"
+                                     << "C:\\p\\Shop.cvp"
+                                     << "app.ico";
+        QTest::newRow("case differs") << "C:\\P\\app.ico"
+                                      << "C:\\p\\Shop.cvp"
+                                      << "C:\\P\\app.ico";
+        QTest::newRow("posix") << "/p/app.ico"
+                               << "/p/Shop.cvp"
+                               << "app.ico";
+        QTest::newRow("subfolder") << "/p/icons/app.ico"
+                                   << "/p/Shop.cvp"
+                                   << "/p/icons/app.ico";
     }
     void shortenIconPathComparesFoldersExactly() {
         QFETCH(QString, icon);
@@ -145,17 +181,41 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("installAfter");
         QTest::addColumn<QString>("uninstallAfter");
-        QTest::newRow("install blank") << "  " << "-remove" << "Field cannot be blank" << "-install" << "-remove";
-        QTest::newRow("uninstall blank") << "-add" << "" << "Field cannot be blank" << "-add" << "-uninstall";
-        QTest::newRow("same") << " -uninstall " << "-uninstall"
-                              << "Install and uninstall command cannot be the same" << " -uninstall " << "-uninstall";
-        QTest::newRow("install reserved") << "-startlauncherinservicemode" << "-remove" << "This command is reserved"
-                                          << "-install" << "-remove";
-        QTest::newRow("uninstall reserved") << "-add" << "-startlauncherinservicemode" << "This command is reserved"
-                                            << "-add" << "-uninstall";
-        QTest::newRow("reserved in capitals") << "-STARTLAUNCHERINSERVICEMODE" << "-remove" << ""
-                                              << "-STARTLAUNCHERINSERVICEMODE" << "-remove";
-        QTest::newRow("fine") << "-add" << "-remove" << "" << "-add" << "-remove";
+        QTest::newRow("install blank") << "  "
+                                       << "-remove"
+                                       << "Field cannot be blank"
+                                       << "-install"
+                                       << "-remove";
+        QTest::newRow("uninstall blank") << "-add"
+                                         << ""
+                                         << "Field cannot be blank"
+                                         << "-add"
+                                         << "-uninstall";
+        QTest::newRow("same") << " -uninstall "
+                              << "-uninstall"
+                              << "Install and uninstall command cannot be the same"
+                              << " -uninstall "
+                              << "-uninstall";
+        QTest::newRow("install reserved") << "-startlauncherinservicemode"
+                                          << "-remove"
+                                          << "This command is reserved"
+                                          << "-install"
+                                          << "-remove";
+        QTest::newRow("uninstall reserved") << "-add"
+                                            << "-startlauncherinservicemode"
+                                            << "This command is reserved"
+                                            << "-add"
+                                            << "-uninstall";
+        QTest::newRow("reserved in capitals") << "-STARTLAUNCHERINSERVICEMODE"
+                                              << "-remove"
+                                              << ""
+                                              << "-STARTLAUNCHERINSERVICEMODE"
+                                              << "-remove";
+        QTest::newRow("fine") << "-add"
+                              << "-remove"
+                              << ""
+                              << "-add"
+                              << "-remove";
     }
     void serviceCommandChecks() {
         QFETCH(QString, install);
@@ -168,8 +228,7 @@ private slots:
         Retype(Find<QLineEdit>(*form, "UninstallCmd"), uninstall);
 
         MessageBoxSeen seen;
-        if (!message.isEmpty())
-            AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        if (!message.isEmpty()) AnswerNextMessageBox(QMessageBox::Ok, &seen);
         Leave(Find<QLineEdit>(*form, "UninstallCmd"));
         QCOMPARE(seen.text, message);
         if (!message.isEmpty()) {

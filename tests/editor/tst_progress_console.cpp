@@ -124,8 +124,7 @@ private slots:
     void printFormatsAndCutsAtTheBuffer() {
         QCOMPARE(Format("%s %d%%", "50", 7), std::string("50 7%"));
         const std::string longText(10000, 'x');
-        QCOMPARE(Format("%s", longText.c_str()).size(),
-                 std::size_t(corvane::ConsoleInterface::ConsoleBufferSize - 1));
+        QCOMPARE(Format("%s", longText.c_str()).size(), std::size_t(corvane::ConsoleInterface::ConsoleBufferSize - 1));
         // An "ü" (two bytes) across the cut is dropped whole, not halved.
         const std::string crossing = std::string(corvane::ConsoleInterface::ConsoleBufferSize - 2, 'x') + "\xC3\xBC";
         QCOMPARE(Format("%s", crossing.c_str()), std::string(corvane::ConsoleInterface::ConsoleBufferSize - 2, 'x'));
@@ -133,8 +132,7 @@ private slots:
 
     void linesPrintedOnAnotherThreadArriveInOrder() {
         std::thread printer([this] {
-            for (int i = 0; i < 200; ++i)
-                console->Print("line %d\nmore %d", i, i);
+            for (int i = 0; i < 200; ++i) console->Print("line %d\nmore %d", i, i);
         });
         printer.join();
         QTRY_COMPARE(console->Lines().size(), 400);
@@ -164,8 +162,7 @@ private slots:
         QVERIFY(!mainWindow->isEnabled());
         QVERIFY(console->isVisible());
         QCOMPARE(console->windowTitle(), QStringLiteral("Progress Console"));
-        for (QPushButton* button : Buttons())
-            QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        for (QPushButton* button : Buttons()) QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
         const QPoint centre = mainWindow->geometry().center();
         QVERIFY(qAbs(console->geometry().center().x() - centre.x()) <= 1);
 

@@ -51,10 +51,12 @@ private slots:
             QVERIFY(!shot.isNull());
             QVERIFY(shot.save(QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(node).arg(name)));
         }
-        for (QDialog* dialog : {static_cast<QDialog*>(Find<TJvmSearchOrderForm>(form, "JvmSearchOrderForm")), static_cast<QDialog*>(Find<TLanguageForm>(form, "LanguageForm"))}) {
+        for (QDialog* dialog : {static_cast<QDialog*>(Find<TJvmSearchOrderForm>(form, "JvmSearchOrderForm")),
+                                static_cast<QDialog*>(Find<TLanguageForm>(form, "LanguageForm"))}) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            QVERIFY(dialog->grab().toImage().save(QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1.png").arg(dialog->objectName())));
+            QVERIFY(dialog->grab().toImage().save(
+                QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1.png").arg(dialog->objectName())));
             dialog->hide();
         }
         form.WorkingProject.Modified = false;

@@ -35,8 +35,7 @@ private slots:
         auto* exit = new QAction(QStringLiteral("&Exit"), &window);
         exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
         window.addAction(exit);
-        if (priority)
-            GiveCommandShortcutsPriority(&window);
+        if (priority) GiveCommandShortcutsPriority(&window);
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -22,8 +22,7 @@ bool SendFromAnotherThread(const std::function<bool()>& send) {
     bool delivered = false;
     std::unique_ptr<QThread> sender(QThread::create([&] { delivered = send(); }));
     sender->start();
-    while (!sender->wait(10))
-        QCoreApplication::processEvents();
+    while (!sender->wait(10)) QCoreApplication::processEvents();
     return delivered;
 }
 
@@ -58,8 +57,7 @@ private slots:
 
     void defaultNameLivesInTheRuntimeFolder() {
         const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
-        if (!runtime.isEmpty())
-            QCOMPARE(SingleInstance::DefaultName(), QString::fromLocal8Bit(runtime) + "/Corvane");
+        if (!runtime.isEmpty()) QCOMPARE(SingleInstance::DefaultName(), QString::fromLocal8Bit(runtime) + "/Corvane");
         QVERIFY(SingleInstance::DefaultName().endsWith("/Corvane"));
     }
 

@@ -29,8 +29,7 @@ const char* const Hint = " Double-click on message to resolve.";
 
 void Check(QAbstractButton* button) { Click(button); }
 
-template <class W>
-void RetypeIn(TMainForm& form, const char* name, const QString& text) {
+template <class W> void RetypeIn(TMainForm& form, const char* name, const QString& text) {
     Retype(Find<W>(form, name), text);
 }
 
@@ -112,8 +111,7 @@ private slots:
 
     void checksRunInTheirOrder() {
         QList<int> codes;
-        for (const ValidationCheck& check : ValidationChecks())
-            codes << check.code;
+        for (const ValidationCheck& check : ValidationChecks()) codes << check.code;
         QCOMPARE(codes, (QList<int>{1, 1, 16, 2, 3, 4, 6, 6, 7, 8, 9, 11, 12, 10, 17, 13, 14, 15}));
         QCOMPARE(BreakingEdits().size() + 1, ValidationChecks().size());
     }

@@ -19,11 +19,9 @@ using namespace corvane::editor::test;
 
 namespace {
 
-template <class W>
-W* Child(const QWidget* parent, const char* name) {
+template <class W> W* Child(const QWidget* parent, const char* name) {
     W* child = parent->findChild<W*>(QString::fromLatin1(name));
-    if (!child)
-        qFatal("No control %s", name);
+    if (!child) qFatal("No control %s", name);
     return child;
 }
 
@@ -70,13 +68,20 @@ private slots:
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no project") << 0 << "" << "Project name cannot be blank!";
-        QTest::newRow("project not .cvp") << 0 << "Shop.txt" << "Invalid project extension";
-        QTest::newRow("no executable") << 1 << "" << "Executable name cannot be blank!";
-        QTest::newRow("blanks for an executable") << 1 << "   " << "Invalid executable extension";
-        QTest::newRow("executable not .exe") << 1 << "shop.bin" << "Invalid executable extension";
-        QTest::newRow("no main class") << 3 << "" << "Application main class cannot be blank!";
-        QTest::newRow("no JAR file") << 5 << "" << "You must add at least one JAR file!";
+        QTest::newRow("no project") << 0 << ""
+                                    << "Project name cannot be blank!";
+        QTest::newRow("project not .cvp") << 0 << "Shop.txt"
+                                          << "Invalid project extension";
+        QTest::newRow("no executable") << 1 << ""
+                                       << "Executable name cannot be blank!";
+        QTest::newRow("blanks for an executable") << 1 << "   "
+                                                  << "Invalid executable extension";
+        QTest::newRow("executable not .exe") << 1 << "shop.bin"
+                                             << "Invalid executable extension";
+        QTest::newRow("no main class") << 3 << ""
+                                       << "Application main class cannot be blank!";
+        QTest::newRow("no JAR file") << 5 << ""
+                                     << "You must add at least one JAR file!";
     }
     void theStepsCheckWhatTheyCollect() {
         QFETCH(int, step);
@@ -86,10 +91,8 @@ private slots:
             Browse("ProjectBrowse", folder->Path(value));
         else
             ReachStep(step);
-        if (step == 1)
-            Retype(Child<QLineEdit>(wizard.get(), "ExeName"), value);
-        if (step == 3)
-            Retype(Child<QLineEdit>(wizard.get(), "MainClass"), value);
+        if (step == 1) Retype(Child<QLineEdit>(wizard.get(), "ExeName"), value);
+        if (step == 3) Retype(Child<QLineEdit>(wizard.get(), "MainClass"), value);
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Ok, &seen);
         wizard->NextButtonClick();  // the button itself is disabled for most of these
@@ -179,8 +182,8 @@ private slots:
         QCOMPARE(answers.iconName, folder->StdPath("app.ico"));
         QCOMPARE(answers.mainClass, std::string("com.example.Shop"));
         QVERIFY(answers.consoleApp);
-        QCOMPARE(answers.jarFiles,
-                 (std::vector<std::string>{folder->StdPath("a.jar"), folder->StdPath("b.jar"), folder->StdPath("a.jar")}));
+        QCOMPARE(answers.jarFiles, (std::vector<std::string>{folder->StdPath("a.jar"), folder->StdPath("b.jar"),
+                                                             folder->StdPath("a.jar")}));
     }
 
     void finishingMakesTheProjectAndCopiesItsFiles() {
@@ -200,13 +203,15 @@ private slots:
         folder->WriteFile("project/b.jar", "older b");
 
         MessageBoxSeen replace;
-        RunNextDialog([&](QWidget* dialog) {
-            QCOMPARE(dialog->windowTitle(), QStringLiteral("Project Wizard"));
-            Drive(dialog, project, other1.Path("app.ico"), "com.example.Shop",
-                  {folder->Path("project/local.jar"), other1.Path("a.jar"), other2.Path("b.jar")});
-            AnswerNextMessageBox(QMessageBox::No, &replace);
-            Child<QPushButton>(dialog, "FinishButton")->click();
-        }, true);
+        RunNextDialog(
+            [&](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), QStringLiteral("Project Wizard"));
+                Drive(dialog, project, other1.Path("app.ico"), "com.example.Shop",
+                      {folder->Path("project/local.jar"), other1.Path("a.jar"), other2.Path("b.jar")});
+                AnswerNextMessageBox(QMessageBox::No, &replace);
+                Child<QPushButton>(dialog, "FinishButton")->click();
+            },
+            true);
         QTest::keyClick(&form, Qt::Key_W, Qt::ControlModifier);
 
         QCOMPARE(replace.count, 1);
@@ -248,12 +253,10 @@ private:
 
     // Fills the steps before `step` with valid values and shows it.
     void ReachStep(int step) {
-        if (step == 0)
-            return;
+        if (step == 0) return;
         Browse("ProjectBrowse", folder->Path("Shop.cvp"));
         for (int at = 0; at < step; ++at) {
-            if (at == 3)
-                Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
+            if (at == 3) Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
             Click(Child<QPushButton>(wizard.get(), "NextButton"));
         }
         QCOMPARE(wizard->CurrentStep(), step);
@@ -275,15 +278,13 @@ private:
         Child<QLineEdit>(dialog, "MainClass")->setText(mainClass);
         next();
         next();
-        for (const QString& jar : jars)
-            choose("AddJarButton", jar);
+        for (const QString& jar : jars) choose("AddJarButton", jar);
         next();
     }
 
     QString AllLabels() const {
         QString all;
-        for (const QLabel* label : wizard->findChildren<QLabel*>())
-            all += label->text() + '\n';
+        for (const QLabel* label : wizard->findChildren<QLabel*>()) all += label->text() + '\n';
         return all;
     }
 

@@ -18,8 +18,7 @@ TEST(JavaPlaceDigits, NameThePlacesZeroToFiveOnly) {
         EXPECT_EQ(place::OfDigit(static_cast<char16_t>(place::DigitOf(p))), n);
         EXPECT_EQ(place::OfDigit(static_cast<wchar_t>(place::DigitOf(p))), n);
     }
-    for (char c : std::string("6789/ aA\x80"))
-        EXPECT_EQ(place::OfDigit(c), -1) << static_cast<int>(c);
+    for (char c : std::string("6789/ aA\x80")) EXPECT_EQ(place::OfDigit(c), -1) << static_cast<int>(c);
     EXPECT_EQ(place::OfDigit(char16_t{0x0660}), -1);  // an Arabic-Indic zero is no digit here
 }
 

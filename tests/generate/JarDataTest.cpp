@@ -99,9 +99,8 @@ TEST_F(JarData, PacksNamesTimesSizesAndContentsInListOrder) {
     EXPECT_EQ(entries[1].content, "");
     EXPECT_EQ(entries[2].name, "\\lib.dll");  // named directly: any extension
     EXPECT_EQ(entries[2].content, std::string(10000, '\x7f'));
-    EXPECT_EQ(console_.lines,
-              (std::vector<std::string>{"Attaching " + app + " ...", "Attaching " + empty + " ...",
-                                        "Attaching " + dll + " ..."}));
+    EXPECT_EQ(console_.lines, (std::vector<std::string>{"Attaching " + app + " ...", "Attaching " + empty + " ...",
+                                                        "Attaching " + dll + " ..."}));
 }
 
 TEST_F(JarData, WalksFoldersForJarAndZipFilesOnly) {

@@ -36,8 +36,7 @@ TEST(WriteSettingString, AsciiTextsKeepTheNarrowFormByteForByte) {
 
 TEST(WriteSettingString, NonAsciiTextsUseTheWideFormOfTheirUtf8) {
     // "Zürich" and a code point beyond the BMP (a surrogate pair).
-    EXPECT_EQ(SettingLine(1011, "Z\xC3\xBCrich"),
-              "1011 L\"\\x005a\\x00fc\\x0072\\x0069\\x0063\\x0068\"\r\n");
+    EXPECT_EQ(SettingLine(1011, "Z\xC3\xBCrich"), "1011 L\"\\x005a\\x00fc\\x0072\\x0069\\x0063\\x0068\"\r\n");
     EXPECT_EQ(SettingLine(1013, "\xF0\x9F\x98\x80"), "1013 L\"\\xd83d\\xde00\"\r\n");
     // In the wide form quotes and backslashes are code units like any other.
     EXPECT_EQ(SettingLine(1013, "\xC3\xA9\"\\"), "1013 L\"\\x00e9\\x0022\\x005c\"\r\n");

@@ -41,11 +41,11 @@ TEST(FileTime, CountsHundredNanosecondsSince1601) {
         std::uint64_t filetime;
     };
     const Case cases[] = {
-        {0, 0, 116444736000000000ULL},            // 1970-01-01
-        {1577836800, 0, 132223104000000000ULL},   // 2020-01-01
-        {1577836800, 199, 132223104000000001ULL}, // below 100 ns is dropped
-        {-11644473600LL, 0, 0},                   // 1601-01-01 itself
-        {-11644473601LL, 0, 0},                   // earlier: no FILETIME, 0
+        {0, 0, 116444736000000000ULL},             // 1970-01-01
+        {1577836800, 0, 132223104000000000ULL},    // 2020-01-01
+        {1577836800, 199, 132223104000000001ULL},  // below 100 ns is dropped
+        {-11644473600LL, 0, 0},                    // 1601-01-01 itself
+        {-11644473601LL, 0, 0},                    // earlier: no FILETIME, 0
     };
     for (const Case& c : cases) {
         const timespec time{c.seconds, c.nanoseconds};

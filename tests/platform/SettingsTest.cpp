@@ -90,8 +90,14 @@ TEST_F(SettingsStoreTest, RefusesTextsTheFileCannotHold) {
         const char* name;
         const char* value;
     } unstorable[] = {
-        {"Multi", "line one\nline two"}, {"a=b", "x"},          {"", "x"},        {";Comment", "x"},
-        {"[Section", "]"},                {" Padded", "x"},      {"Key", " lead"}, {"Key", "trail\t"},
+        {"Multi", "line one\nline two"},
+        {"a=b", "x"},
+        {"", "x"},
+        {";Comment", "x"},
+        {"[Section", "]"},
+        {" Padded", "x"},
+        {"Key", " lead"},
+        {"Key", "trail\t"},
     };
     SettingsStore store;
     for (const auto& c : unstorable) {
@@ -130,8 +136,8 @@ TEST(SettingsStorePath, FollowsTheConfigurationFolderRules) {
         EXPECT_EQ(SettingsStore::FilePath(), "/cfg/Brenmoor/Corvane.ini");
     }
     ScopedEnvironment home("HOME", "/home/someone");
-    for (const std::optional<std::string>& xdg : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                  std::optional<std::string>{"relative/cfg"}}) {
+    for (const std::optional<std::string>& xdg :
+         {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"relative/cfg"}}) {
         ScopedEnvironment configHome("XDG_CONFIG_HOME", xdg);
         EXPECT_EQ(SettingsStore::FilePath(), "/home/someone/.config/Brenmoor/Corvane.ini");
     }

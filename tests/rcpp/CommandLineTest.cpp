@@ -16,9 +16,9 @@ TEST(RcppCommandLine, TakesTheScriptAndIgnoresIncludeFolders) {
 }
 
 TEST(RcppCommandLine, RefusesWhatItWouldIgnoreSilently) {
-    for (const Arguments& arguments : {Arguments{"-DX=1", "a.rc"}, Arguments{"-U", "X", "a.rc"},
-                                       Arguments{"--preprocessor-arg"}, Arguments{"a.rc", "b.rc"},
-                                       Arguments{"a.rc", "-I"}})
+    for (const Arguments& arguments :
+         {Arguments{"-DX=1", "a.rc"}, Arguments{"-U", "X", "a.rc"}, Arguments{"--preprocessor-arg"},
+          Arguments{"a.rc", "b.rc"}, Arguments{"a.rc", "-I"}})
         EXPECT_THROW(ParseCommandLine(arguments), UsageError) << arguments.front();
 }
 

@@ -69,10 +69,10 @@ protected:
                         const std::string& object) {
         test::ScopedCurrentDirectory inToolFolder(ToolFilePath(target.platform, ""));
         std::string output;
-        const int result = RunProcess(std::nullopt,
-                                      "windres --preprocessor=" + preprocessor + " " + QuoteArgument(script) + " " +
-                                          QuoteArgument(object),
-                                      std::nullopt, output);
+        const int result = RunProcess(
+            std::nullopt,
+            "windres --preprocessor=" + preprocessor + " " + QuoteArgument(script) + " " + QuoteArgument(object),
+            std::nullopt, output);
         EXPECT_EQ(result, 0) << target.platform << " with " << preprocessor << ": " << output;
         return ReadFile(object);
     }
@@ -103,10 +103,10 @@ TEST(WindresWithOurPreprocessor, FailsWithItsMessageOnADirective) {
     WriteFile(script, "#include \"windows.h\"\r\nSTRINGTABLE\r\nBEGIN\r\n1 \"x\"\r\nEND\r\n");
     test::ScopedCurrentDirectory inToolFolder(ToolFilePath("w64", ""));
     std::string output;
-    const int result = RunProcess(std::nullopt,
-                                  "windres --preprocessor=./cpp " + QuoteArgument(script) + " " +
-                                      QuoteArgument(scratch / "include.o"),
-                                  std::nullopt, output);
+    const int result =
+        RunProcess(std::nullopt,
+                   "windres --preprocessor=./cpp " + QuoteArgument(script) + " " + QuoteArgument(scratch / "include.o"),
+                   std::nullopt, output);
     EXPECT_NE(result, 0);
     EXPECT_NE(output.find("include.rc:1: #include is not supported"), std::string::npos) << output;
     EXPECT_FALSE(fs::exists(scratch / "include.o"));

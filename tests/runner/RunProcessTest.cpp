@@ -19,7 +19,9 @@ namespace fs = std::filesystem;
 
 const std::string Tool = RUNNER_TOOL;
 
-int RunTool(const std::string& arguments, std::string& output) { return RunProcess(Tool, "runner_tool " + arguments, std::nullopt, output); }
+int RunTool(const std::string& arguments, std::string& output) {
+    return RunProcess(Tool, "runner_tool " + arguments, std::nullopt, output);
+}
 
 // A tiny shell-script tool that names itself.
 void WriteProbe(const fs::path& folder, const std::string& name, const std::string& says) {
@@ -86,12 +88,14 @@ TEST(RunProcess, SplitsTheCommandLineByTheWindowsRules) {
 
 // Whatever a path holds, its quoted form reaches the tool as that path.
 TEST(QuoteArgument, EveryTextComesBackWholeFromTheRunner) {
+    // clang-format off
     const std::vector<std::string> texts = {
         "plain",         "two words",       "say \"cheese\"", "a\" --version \"b", "trail\\",
         "trail\\\\",   "C:\\dir\\",       "\\\"",          "\"\"",               "",
         "100% %PATH%",   "tab\there",       "\xC3\xBCn\xC3\xAF c\xC3\xB6" "de", "\\\\server\\share\\x.exe",
         "\\\\\"\\\\",
     };
+    // clang-format on
     std::string command = "runner_tool args";
     std::string expected = "[runner_tool]\n[args]\n";
     for (const std::string& text : texts) {

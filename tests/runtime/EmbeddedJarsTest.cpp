@@ -27,8 +27,9 @@ protected:
         setup.settings[1007] = std::to_string(place);
         setup.settings[1006] = deleteJars ? "1" : "0";
         setup.settings[1004] = "lib.jar";
-        setup.embedded = {{"\\app.jar", jan2020, "app content"}, {"\\util.zip", jan2020 + 10000000, "zip"},
-                         {"\\empty.jar", jan2020, ""}};
+        setup.embedded = {{"\\app.jar", jan2020, "app content"},
+                          {"\\util.zip", jan2020 + 10000000, "zip"},
+                          {"\\empty.jar", jan2020, ""}};
         return setup;
     }
     // Waits a few seconds for a path to disappear.
@@ -57,11 +58,13 @@ TEST_F(EmbeddedJarsTest, ExtractsIntoTheClassNamedSubfolder) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadFile(Path(folder + "/app.jar")), "app content");
     // Files keep the packed time.
-    auto unixSeconds = [](std::uint64_t fileTime) { return static_cast<long long>(fileTime / 10000000 - 11644473600ULL); };
+    auto unixSeconds = [](std::uint64_t fileTime) {
+        return static_cast<long long>(fileTime / 10000000 - 11644473600ULL);
+    };
     auto written = fs::last_write_time(Path(folder + "/util.zip"));
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::file_clock::to_sys(written).time_since_epoch())
-                       .count();
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(written).time_since_epoch())
+            .count();
     EXPECT_EQ(seconds, unixSeconds(jan2020 + 10000000));
 }
 
@@ -131,12 +134,13 @@ TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          ::testing::Values("\\..\\evil.jar", "..\\..\\evil.jar", "/../evil.jar", "sub\\evil.jar",
-                                           "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream",
-                                           "CON", "nul.jar",
+                                           "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream", "CON",
+                                           "nul.jar",
                                            // Bad from the first character on, nothing bad after it.
-                                           "\\:evil.jar", "\\*evil.jar", "\\|evil.jar", "\\\"evil.jar",
-                                           "\\<evil.jar", "\\>evil.jar", "\\?evil.jar",
-                                           "\\\x01" "evil.jar"),
+                                           "\\:evil.jar", "\\*evil.jar", "\\|evil.jar", "\\\"evil.jar", "\\<evil.jar",
+                                           "\\>evil.jar", "\\?evil.jar",
+                                           "\\\x01"
+                                           "evil.jar"),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                              return CaseName(info.index, info.param);
                          });

@@ -138,21 +138,21 @@ TEST_P(RegisteredVersionTest, MeetsTheMinimumAsJavaCountsReleases) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Versions, RegisteredVersionTest,
-    ::testing::Values(
-        // Java 8 in its old numbering against today's style, the update number next.
-        RegisteredCase{"1.8.0_381", "8", true}, RegisteredCase{"1.8.0_381", "8.0.0", true},
-        RegisteredCase{"1.8.0_381", "1.8.0_400", false}, RegisteredCase{"1.8.0_381", "8.0.400", false},
-        RegisteredCase{"1.8.0_381", "1.7", true}, RegisteredCase{"1.8.0_381", "9", false},
-        RegisteredCase{"8", "1.8.0_381", false}, RegisteredCase{"17.0.10", "17.0.9", true},
-        RegisteredCase{"17.0.9", "17.0.10", false}, RegisteredCase{"21", "17.0.2", true},
-        // One version a prefix of the other: the shorter has zeros after it.
-        RegisteredCase{"11", "11.0.2", false}, RegisteredCase{"11.0.2", "11", true},
-        RegisteredCase{"17", "17.0.0", true}),
-    [](const ::testing::TestParamInfo<RegisteredCase>& info) {
-        return VersionName(info.param.registered) + "_for_" + VersionName(info.param.minimum);
-    });
+INSTANTIATE_TEST_SUITE_P(Versions, RegisteredVersionTest,
+                         ::testing::Values(
+                             // Java 8 in its old numbering against today's style, the update number next.
+                             RegisteredCase{"1.8.0_381", "8", true}, RegisteredCase{"1.8.0_381", "8.0.0", true},
+                             RegisteredCase{"1.8.0_381", "1.8.0_400", false},
+                             RegisteredCase{"1.8.0_381", "8.0.400", false}, RegisteredCase{"1.8.0_381", "1.7", true},
+                             RegisteredCase{"1.8.0_381", "9", false}, RegisteredCase{"8", "1.8.0_381", false},
+                             RegisteredCase{"17.0.10", "17.0.9", true}, RegisteredCase{"17.0.9", "17.0.10", false},
+                             RegisteredCase{"21", "17.0.2", true},
+                             // One version a prefix of the other: the shorter has zeros after it.
+                             RegisteredCase{"11", "11.0.2", false}, RegisteredCase{"11.0.2", "11", true},
+                             RegisteredCase{"17", "17.0.0", true}),
+                         [](const ::testing::TestParamInfo<RegisteredCase>& info) {
+                             return VersionName(info.param.registered) + "_for_" + VersionName(info.param.minimum);
+                         });
 
 // Two runtimes of one place, the first found under HKEY_CURRENT_USER.
 struct HighestCase {
@@ -173,8 +173,7 @@ TEST_P(HighestVersionTest, IsChosenWhicheverIsFoundFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, HighestVersionTest,
-                         ::testing::Values(HighestCase{"17", "17.0.2", "17.0.2"},
-                                           HighestCase{"17.0.2", "17", "17.0.2"},
+                         ::testing::Values(HighestCase{"17", "17.0.2", "17.0.2"}, HighestCase{"17.0.2", "17", "17.0.2"},
                                            HighestCase{"8.0.400", "1.8.0_401", "1.8.0_401"},
                                            HighestCase{"11", "1.8.0_381", "11"}),
                          [](const ::testing::TestParamInfo<HighestCase>& info) {
@@ -196,8 +195,7 @@ TEST_F(JavaSearchTest, JdkPlacesPickTheirVm) {
     EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(server));
     LauncherRun classic = Launch("4", "1.8");
     EXPECT_FALSE(classic.Has("jvm"));
-    EXPECT_NE(classic.err.find("Unable to locate suitable Java Runtime (min 1.8) on this machine."),
-              std::string::npos)
+    EXPECT_NE(classic.err.find("Unable to locate suitable Java Runtime (min 1.8) on this machine."), std::string::npos)
         << classic.err;
 }
 
@@ -238,9 +236,10 @@ TEST_F(JavaSearchTest, SkipsRuntimesOfTheOtherBitness) {
     std::filesystem::remove_all(Path("jdk11"));
     LauncherRun onlyForeign = Launch("3", "1.8");
     EXPECT_FALSE(onlyForeign.Has("jvm"));
-    EXPECT_EQ(onlyForeign.err, "Unable to locate suitable Java Runtime (min 1.8) on this machine.\r\n"
-                               "Skipped Java runtimes of another bitness (this launcher is 64-bit): " +
-                                   WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (32-bit, 17)\r\n");
+    EXPECT_EQ(onlyForeign.err,
+              "Unable to locate suitable Java Runtime (min 1.8) on this machine.\r\n"
+              "Skipped Java runtimes of another bitness (this launcher is 64-bit): " +
+                  WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (32-bit, 17)\r\n");
     // Too old anyway: bitness is not the reason, so no note.
     EXPECT_EQ(Launch("3", "21").err, "Unable to locate suitable Java Runtime (min 21) on this machine.\r\n");
 }

@@ -49,8 +49,9 @@ TEST_F(LaunchTest, StartsMainWithOptionsFromSettingsAndIniFile) {
 
 TEST_F(LaunchTest, QuotesGroupAnOptionAsOnACommandLine) {
     LauncherSetup setup = PrivateJvmSetup(jvm_);
-    setup.settings[1003] = "\"-Dname=a b\" -Xmx64m -Dx=\"a b\" \"-Dp=C:\\my dir\\\\\" \"\" -Dq=\\\"x\\\" "
-                           "-Dhome=%CORVANE_TEST_HOME%";
+    setup.settings[1003] =
+        "\"-Dname=a b\" -Xmx64m -Dx=\"a b\" \"-Dp=C:\\my dir\\\\\" \"\" -Dq=\\\"x\\\" "
+        "-Dhome=%CORVANE_TEST_HOME%";
     setup.settings[1014] = "app.ini";
     WriteFile(Path("app.ini"), "\"-Dini=x y\" -Dz=1\r\n-Dpath=%CORVANE_TEST_HOME%\r\n");
     LauncherRun run = Run(Build(setup), {}, {{"CORVANE_TEST_HOME", "C:\\Program Files\\shop"}});
@@ -78,10 +79,10 @@ TEST_F(LaunchTest, ClassPathTakesFilesFoldersAndExpandsVariables) {
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string dir = WindowsPath(caseDir_);
-    EXPECT_EQ(run.Values("option").at(0),
-              "-Djava.class.path=" + dir + "\\main.jar;" + dir + "\\lib\\a.jar;" + dir + "\\lib\\b.jar;" + dir +
-                  "\\lib\\sub\\c.ZIP;" + dir + "\\lib\\sub\\deeper\\d.jar;C:\\extras\\extra.jar;" + dir +
-                  "\\plugins\\p.jar");
+    EXPECT_EQ(run.Values("option").at(0), "-Djava.class.path=" + dir + "\\main.jar;" + dir + "\\lib\\a.jar;" + dir +
+                                              "\\lib\\b.jar;" + dir + "\\lib\\sub\\c.ZIP;" + dir +
+                                              "\\lib\\sub\\deeper\\d.jar;C:\\extras\\extra.jar;" + dir +
+                                              "\\plugins\\p.jar");
 }
 
 TEST_F(LaunchTest, RelativePathsFollowTheWorkingDirectoryWhenAllPathsRelative) {

@@ -64,15 +64,19 @@ INSTANTIATE_TEST_SUITE_P(
         LanguageCase{"en_US", variants, "en_US.UTF-8", "Unable to locate suitable Java Runtime (min 1.8.0_201)"},
         // Two tables of one language: each user gets the own country's.
         LanguageCase{"en_GB", variants, "en_GB.UTF-8", "No suitable Java Runtime (min 1.8.0_201)"},
-        LanguageCase{"de_DE", variants, "de_DE.UTF-8", "Keine passende Java-Laufzeit (mindestens 1.8.0_201) gefunden. Größe"},
-        LanguageCase{"de_CH", variants, "de_CH.UTF-8", "Keine passende Java-Laufzeit (mindestens 1.8.0_201) gefunden. Grösse"},
+        LanguageCase{"de_DE", variants, "de_DE.UTF-8",
+                     "Keine passende Java-Laufzeit (mindestens 1.8.0_201) gefunden. Größe"},
+        LanguageCase{"de_CH", variants, "de_CH.UTF-8",
+                     "Keine passende Java-Laufzeit (mindestens 1.8.0_201) gefunden. Grösse"},
         // No table of the country: the first of the language.
-        LanguageCase{"de_AT", variants, "de_AT.UTF-8", "Keine passende Java-Laufzeit (mindestens 1.8.0_201) gefunden. Größe"},
+        LanguageCase{"de_AT", variants, "de_AT.UTF-8",
+                     "Keine passende Java-Laufzeit (mindestens 1.8.0_201) gefunden. Größe"},
         LanguageCase{"en_AU", variants, "en_AU.UTF-8", "Unable to locate suitable Java Runtime"},
         LanguageCase{"ru_RU", variants, "ru_RU.UTF-8", "Не найдена среда Java (не ниже 1.8.0_201)."},
         // No table of the language: US English, then any English, then the first.
         LanguageCase{"fr_FR", variants, "fr_FR.UTF-8", "Unable to locate suitable Java Runtime"},
-        LanguageCase{"ja_JP_german_first", {german, usEnglish}, "ja_JP.UTF-8", "Unable to locate suitable Java Runtime"},
+        LanguageCase{
+            "ja_JP_german_first", {german, usEnglish}, "ja_JP.UTF-8", "Unable to locate suitable Java Runtime"},
         LanguageCase{"ja_JP_british_only", {german, britishEnglish}, "ja_JP.UTF-8", "No suitable Java Runtime"},
         LanguageCase{"ja_JP_no_english", {russian, german}, "ja_JP.UTF-8", "Keine passende Java-Laufzeit"}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
@@ -103,7 +107,8 @@ TEST_F(MessagesTest, ErrorDialogShowsTextAndDetails) {
     std::map<std::string, std::string> seen;
     std::istringstream lines(run.out);
     for (std::string line; std::getline(lines, line);)
-        if (auto equals = line.find('='); equals != std::string::npos) seen[line.substr(0, equals)] = line.substr(equals + 1);
+        if (auto equals = line.find('='); equals != std::string::npos)
+            seen[line.substr(0, equals)] = line.substr(equals + 1);
     EXPECT_EQ(seen["caption"], "Error");
     EXPECT_EQ(seen["text"], "Error locating class: test.Missing");
     EXPECT_EQ(seen["details"], "java.lang.NoClassDefFoundError: test/Missing");

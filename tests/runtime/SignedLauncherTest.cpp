@@ -21,9 +21,8 @@ protected:
         WineTest::SetUp();
         // A self-signed code-signing certificate of this test's own.
         ProcessResult made = RunProgram({"openssl", "req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2",
-                                         "-subj", "/CN=Corvane Test Signer", "-addext",
-                                         "extendedKeyUsage=codeSigning", "-keyout", Path("key.pem"), "-out",
-                                         Path("cert.pem")});
+                                         "-subj", "/CN=Corvane Test Signer", "-addext", "extendedKeyUsage=codeSigning",
+                                         "-keyout", Path("key.pem"), "-out", Path("cert.pem")});
         ASSERT_EQ(made.exitCode, 0) << "openssl: " << made.err;
     }
 

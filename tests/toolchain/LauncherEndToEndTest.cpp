@@ -88,9 +88,7 @@ protected:
         return project;
     }
 
-    std::vector<test::Resource> Resources(const std::string& exe) const {
-        return test::ReadPeResources(exe);
-    }
+    std::vector<test::Resource> Resources(const std::string& exe) const { return test::ReadPeResources(exe); }
 
     fs::path projectFolder_;
     fs::path spacedWork_;

@@ -147,10 +147,14 @@ struct VersionField {
 };
 
 const VersionField VersionFields[] = {
-    {"CompanyName", &Project::CompanyName},         {"FileDescription", &Project::FileDescription},
-    {"FileVersion", &Project::FileVersion},         {"InternalName", &Project::InternalName},
-    {"LegalCopyright", &Project::LegalCopyright},   {"LegalTrademarks", &Project::LegalTrademarks},
-    {"ProductName", &Project::ProductName},         {"ProductVersion", &Project::ProductVersion},
+    {"CompanyName", &Project::CompanyName},
+    {"FileDescription", &Project::FileDescription},
+    {"FileVersion", &Project::FileVersion},
+    {"InternalName", &Project::InternalName},
+    {"LegalCopyright", &Project::LegalCopyright},
+    {"LegalTrademarks", &Project::LegalTrademarks},
+    {"ProductName", &Project::ProductName},
+    {"ProductVersion", &Project::ProductVersion},
     {"Comments", &Project::Comments},
 };
 

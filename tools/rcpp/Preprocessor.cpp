@@ -85,10 +85,14 @@ private:
             Directive();
         } else {
             lineStart_ = false;
-            if (c == '"' || c == '\'') Literal(c);
-            else if (IsDigit(c) || (c == '.' && IsDigit(Peek(1)))) Number();
-            else if (IsIdentifierStart(c)) Identifier();
-            else Copy(1);
+            if (c == '"' || c == '\'')
+                Literal(c);
+            else if (IsDigit(c) || (c == '.' && IsDigit(Peek(1))))
+                Number();
+            else if (IsIdentifierStart(c))
+                Identifier();
+            else
+                Copy(1);
         }
     }
 
@@ -121,10 +125,14 @@ private:
 
     void SkipBlanksAndComments() {
         while (!AtEnd()) {
-            if (IsHorizontalSpace(text_[pos_])) ++pos_;
-            else if (LooksAt("/*")) SkipBlockComment();
-            else if (LooksAt("//")) SkipLineComment();
-            else break;
+            if (IsHorizontalSpace(text_[pos_]))
+                ++pos_;
+            else if (LooksAt("/*"))
+                SkipBlockComment();
+            else if (LooksAt("//"))
+                SkipLineComment();
+            else
+                break;
         }
     }
 
@@ -149,8 +157,10 @@ private:
         for (++pos_;; ++pos_) {
             if (AtEnd() || text_[pos_] == '\n')
                 Fail(quote == '"' ? "unterminated string literal" : "unterminated character literal");
-            if (text_[pos_] == '\\' && pos_ + 1 < text_.size() && text_[pos_ + 1] != '\n') ++pos_;
-            else if (text_[pos_] == quote) break;
+            if (text_[pos_] == '\\' && pos_ + 1 < text_.size() && text_[pos_ + 1] != '\n')
+                ++pos_;
+            else if (text_[pos_] == quote)
+                break;
         }
         ++pos_;
         output_.append(text_.substr(start, pos_ - start));
@@ -162,8 +172,8 @@ private:
         while (!AtEnd()) {
             const char c = text_[pos_];
             const char before = pos_ > start ? text_[pos_ - 1] : '\0';
-            const bool exponentSign = (c == '+' || c == '-') && (before == 'e' || before == 'E' || before == 'p' ||
-                                                                 before == 'P');
+            const bool exponentSign =
+                (c == '+' || c == '-') && (before == 'e' || before == 'E' || before == 'p' || before == 'P');
             if (!IsIdentifierChar(c) && c != '.' && !exponentSign) break;
             ++pos_;
         }

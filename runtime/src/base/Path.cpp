@@ -71,9 +71,8 @@ bool IsAbsolutePath(const WString& path) {
 }
 
 WString FullPath(const WString& path) {
-    WString full = QueryText([&](wchar_t* buffer, DWORD size) {
-        return GetFullPathNameW(path.CStr(), size, buffer, nullptr);
-    });
+    WString full =
+        QueryText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.CStr(), size, buffer, nullptr); });
     return full.Empty() ? path : full;
 }
 
@@ -120,9 +119,8 @@ bool IsSameFile(const WString& first, const WString& second) {
 }
 
 WString ShortPath(const WString& path) {
-    WString shortPath = QueryText([&](wchar_t* buffer, DWORD size) {
-        return GetShortPathNameW(path.CStr(), buffer, size);
-    });
+    WString shortPath =
+        QueryText([&](wchar_t* buffer, DWORD size) { return GetShortPathNameW(path.CStr(), buffer, size); });
     return shortPath.Empty() ? path : shortPath;
 }
 

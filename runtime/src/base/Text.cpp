@@ -15,10 +15,9 @@ AString FromWide(UINT codePage, const WString& text, bool* lossless) {
     // Best-fit mapping would turn a character into a look-alike ("Ω" -> "O")
     // and so into another path; such text must count as not representable.
     DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    int length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), nullptr, 0, nullptr,
-                                     usedDefaultArg);
-    length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), result.Buffer(length),
-                                 length, nullptr, usedDefaultArg);
+    int length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), nullptr, 0, nullptr, usedDefaultArg);
+    length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), result.Buffer(length), length, nullptr,
+                                 usedDefaultArg);
     result.SetLength(length > 0 ? length : 0);
     if (lossless && usedDefault) *lossless = false;
     return result;
@@ -103,9 +102,9 @@ bool TextToUnsigned(const WString& text, unsigned long long& value) {
 
 WString SystemErrorText(unsigned long code) {
     wchar_t* buffer = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     WString text(buffer, static_cast<int>(length));
     if (buffer) LocalFree(buffer);
     text = text.Trimmed();

@@ -41,7 +41,8 @@ bool Application::Prepare(Failure& failure) {
         return false;
     baseFolder_ = settings_.Flag(AllPathsRelative) ? CurrentDirectory() : exeFolder_;
     if (!RedirectStreams(failure)) return false;
-    WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, JarExtraction::SystemTempFolder), exeFolder_, settings_.Text(AppClass));
+    WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, JarExtraction::SystemTempFolder), exeFolder_,
+                                      settings_.Text(AppClass));
     return jars_.Extract(folder, failure);
 }
 

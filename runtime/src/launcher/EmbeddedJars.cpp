@@ -33,16 +33,14 @@ bool SameFileThere(const WString& path, const JarEntry& entry) {
     WIN32_FILE_ATTRIBUTE_DATA attributes;
     if (!GetFileAttributesExW(path.CStr(), GetFileExInfoStandard, &attributes)) return false;
     if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
-    unsigned long long size =
-        static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32 | attributes.nFileSizeLow;
+    unsigned long long size = static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32 | attributes.nFileSizeLow;
     unsigned long long time = static_cast<unsigned long long>(attributes.ftLastWriteTime.dwHighDateTime) << 32 |
                               attributes.ftLastWriteTime.dwLowDateTime;
     return size == entry.size && time == entry.fileTime;
 }
 
 bool WriteEntry(const WString& path, const JarEntry& entry) {
-    FileHandle file(
-        CreateFileW(path.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(path.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     unsigned long written = 0;
     unsigned long offset = 0;
@@ -69,7 +67,8 @@ bool ParseJarData(const unsigned char* data, unsigned long size, Vector<JarEntry
         unsigned long nameStart = offset;
         while (offset < size && data[offset]) ++offset;
         if (offset >= size) return false;
-        WString name = FromNarrow(reinterpret_cast<const char*>(data + nameStart), static_cast<int>(offset - nameStart));
+        WString name =
+            FromNarrow(reinterpret_cast<const char*>(data + nameStart), static_cast<int>(offset - nameStart));
         ++offset;
         if (size - offset < static_cast<unsigned long>(contract::JarTimeSize + contract::JarSizeSize)) return false;
         JarEntry entry;

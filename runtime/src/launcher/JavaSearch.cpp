@@ -51,8 +51,7 @@ InstallKind KindOfKeyName(const WString& name, InstallKind inherited) {
     return inherited;
 }
 
-void CollectInstallations(const RegistryReader& key, const Installation& path, int depth,
-                          Vector<Installation>& found) {
+void CollectInstallations(const RegistryReader& key, const Installation& path, int depth, Vector<Installation>& found) {
     for (const wchar_t* valueName : homeValueNames) {
         WString home = key.StringValue(valueName);
         if (home.Empty()) continue;
@@ -102,8 +101,8 @@ Vector<JavaRuntime> RegistryRuntimes(JavaPlace place) {
     InstallKind wanted = place == JavaPlace::Jre ? InstallKind::Jre : InstallKind::Jdk;
     Vector<JavaRuntime> runtimes;
     for (const Installation& installation : RegistryInstallations()) {
-        InstallKind kind = installation.kind == InstallKind::Unknown ? KindOnDisk(installation.home)
-                                                                     : installation.kind;
+        InstallKind kind =
+            installation.kind == InstallKind::Unknown ? KindOnDisk(installation.home) : installation.kind;
         if (kind != wanted) continue;
         JavaRuntime runtime;
         runtime.home = installation.home;
@@ -224,8 +223,8 @@ bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found, Vecto
 
 WString ForeignRuntimeNote(const Vector<ForeignRuntime>& foreign) {
     if (foreign.Empty()) return WString();
-    WString note = WString(L"Skipped Java runtimes of another bitness (this launcher is ") +
-                   BitnessName(OwnMachine()) + L"):";
+    WString note =
+        WString(L"Skipped Java runtimes of another bitness (this launcher is ") + BitnessName(OwnMachine()) + L"):";
     for (int i = 0; i < foreign.Count(); ++i) {
         note += i ? L"; " : L" ";
         note += foreign[i].jvmDll + L" (" + BitnessName(foreign[i].machine);

@@ -12,7 +12,8 @@ namespace {
 
 void OpenWithShell(const WString& target, const WString& folder) {
     auto shellExecute = SystemFunctionAs<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
-    if (shellExecute) shellExecute(nullptr, L"open", target.CStr(), nullptr, folder.Empty() ? nullptr : folder.CStr(), SW_SHOWNORMAL);
+    if (shellExecute)
+        shellExecute(nullptr, L"open", target.CStr(), nullptr, folder.Empty() ? nullptr : folder.CStr(), SW_SHOWNORMAL);
 }
 
 // A program starts directly; anything else (an installer package, a

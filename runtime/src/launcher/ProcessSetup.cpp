@@ -12,15 +12,16 @@ namespace corvane::runtime {
 bool EnterWorkingDirectory(const WString& appDir, bool stayInCurrent, const WString& exeFolder, Failure& failure) {
     if (stayInCurrent) return true;
     WString folder = appDir.Empty() ? exeFolder : ResolvePath(exeFolder, ExpandEnvironment(appDir));
-    if (!SetCurrentDirectoryW(folder.CStr())) return failure.Set(MsgFileAccess, folder, SystemErrorText(GetLastError()));
+    if (!SetCurrentDirectoryW(folder.CStr()))
+        return failure.Set(MsgFileAccess, folder, SystemErrorText(GetLastError()));
     return true;
 }
 
 void ApplyProcessPriority(int setting) {
     namespace priority = contract::Priority;
-    const DWORD classes[priority::Count] = {
-        REALTIME_PRIORITY_CLASS, HIGH_PRIORITY_CLASS,         ABOVE_NORMAL_PRIORITY_CLASS,
-        NORMAL_PRIORITY_CLASS,   BELOW_NORMAL_PRIORITY_CLASS, IDLE_PRIORITY_CLASS};
+    const DWORD classes[priority::Count] = {REALTIME_PRIORITY_CLASS,     HIGH_PRIORITY_CLASS,
+                                            ABOVE_NORMAL_PRIORITY_CLASS, NORMAL_PRIORITY_CLASS,
+                                            BELOW_NORMAL_PRIORITY_CLASS, IDLE_PRIORITY_CLASS};
     if (setting < 0 || setting >= priority::Count || setting == priority::Normal) return;
     SetPriorityClass(GetCurrentProcess(), classes[setting]);
 }
@@ -36,9 +37,9 @@ HANDLE OpenStreamFile(const WString& path, bool append, Failure& failure) {
         return INVALID_HANDLE_VALUE;
     }
     SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    HANDLE handle = CreateFileW(path.CStr(), append ? FILE_APPEND_DATA : GENERIC_WRITE,
-                                FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, append ? OPEN_ALWAYS : CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE handle =
+        CreateFileW(path.CStr(), append ? FILE_APPEND_DATA : GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    &inheritable, append ? OPEN_ALWAYS : CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) failure.Set(MsgFileWrite, path, SystemErrorText(GetLastError()));
     return handle;
 }

@@ -189,7 +189,8 @@ bool InstallService(const Settings& settings, const ErrorReporter& reporter, Lau
     WString exePath = ModulePath();
     WString commandLine = WString(L"\"") + exePath + L"\" " + settings.Text(ServiceModeSwitch);
     if (settings.Flag(SvcAllowCustomize)) {
-        for (int i = 1; i < arguments.Count(); ++i) commandLine += WString(L" ") + QuoteCommandLineArgument(arguments[i]);
+        for (int i = 1; i < arguments.Count(); ++i)
+            commandLine += WString(L" ") + QuoteCommandLineArgument(arguments[i]);
     }
     ServiceHandle manager(api->openManager(nullptr, nullptr, SC_MANAGER_CREATE_SERVICE));
     if (!manager) return ReportSystemError(reporter, name);

@@ -16,9 +16,7 @@ Settings Settings::Load() {
     return settings;
 }
 
-const WString& Settings::Text(contract::SettingId id) const {
-    return texts_[id - contract::FirstSettingId];
-}
+const WString& Settings::Text(contract::SettingId id) const { return texts_[id - contract::FirstSettingId]; }
 
 int Settings::Number(contract::SettingId id, int fallback) const { return TextToInt(Text(id), fallback); }
 

@@ -51,9 +51,12 @@ std::string SettingText(const std::string& text) {
         if (c >= 0x80) return WideForm(text, false);
     std::string out = "\"";
     for (char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\"\"";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '"')
+            out += "\"\"";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -73,16 +76,33 @@ void WriteLe(std::string& out, std::uint64_t value, int bytes) {
 LauncherSetup::LauncherSetup() {
     using namespace contract;
     const std::map<int, std::string> defaults = {
-        {JvmMinVer, "1.2.0"},      {JvmSearchOrder, "012345"}, {DeleteJars, "0"},
-        {ExtractJarsLocal, "2"},   {InstallCmd, "-install"},   {UninstallCmd, "-uninstall"},
-        {ServiceModeSwitch, "-startlauncherinservicemode"},    {AllPathsRelative, "0"},
-        {StayInCurrentDir, "0"},   {StopExit, "0"},            {ServiceManual, "0"},
-        {ServiceInteractWithDesktop, "0"},                     {RedirectStdOutType, "2"},
-        {RedirectStdErrType, "2"}, {RedirectStdOut, "stdout.log"}, {RedirectStdErr, "stderr.log"},
-        {StdOutAppend, "0"},       {StdErrAppend, "0"},        {AllowMultipleInstance, "0"},
-        {SplashScreenTitle, "Loading application..."},         {SplashScreenWatch, "1"},
-        {SplashScreenTimeout, "5"}, {ProcessPriority, "3"},    {RunAsServiceOnly, "0"},
-        {SvcAllowCustomize, "0"},  {MultiInstanceInvoke, "0"}, {JvmErrMsg, "1"},
+        {JvmMinVer, "1.2.0"},
+        {JvmSearchOrder, "012345"},
+        {DeleteJars, "0"},
+        {ExtractJarsLocal, "2"},
+        {InstallCmd, "-install"},
+        {UninstallCmd, "-uninstall"},
+        {ServiceModeSwitch, "-startlauncherinservicemode"},
+        {AllPathsRelative, "0"},
+        {StayInCurrentDir, "0"},
+        {StopExit, "0"},
+        {ServiceManual, "0"},
+        {ServiceInteractWithDesktop, "0"},
+        {RedirectStdOutType, "2"},
+        {RedirectStdErrType, "2"},
+        {RedirectStdOut, "stdout.log"},
+        {RedirectStdErr, "stderr.log"},
+        {StdOutAppend, "0"},
+        {StdErrAppend, "0"},
+        {AllowMultipleInstance, "0"},
+        {SplashScreenTitle, "Loading application..."},
+        {SplashScreenWatch, "1"},
+        {SplashScreenTimeout, "5"},
+        {ProcessPriority, "3"},
+        {RunAsServiceOnly, "0"},
+        {SvcAllowCustomize, "0"},
+        {MultiInstanceInvoke, "0"},
+        {JvmErrMsg, "1"},
     };
     for (int id = FirstSettingId; id <= LastSettingId; ++id) settings[id] = "";
     for (const auto& [id, text] : defaults) settings[id] = text;
@@ -98,7 +118,8 @@ std::string EncodeClassName(const std::string& className) {
     std::string out;
     char pair[4];
     for (size_t i = 0; i < className.size(); ++i) {
-        unsigned value = static_cast<unsigned char>(className[i]) ^ contract::ClassNameKey[i % contract::ClassNameKeyLength];
+        unsigned value =
+            static_cast<unsigned char>(className[i]) ^ contract::ClassNameKey[i % contract::ClassNameKeyLength];
         std::snprintf(pair, sizeof pair, "%02X", value);
         out += pair;
     }
@@ -107,7 +128,8 @@ std::string EncodeClassName(const std::string& className) {
 
 std::vector<std::string> EnglishMessages() {
     std::vector<std::string> texts;
-    for (const char16_t* text : contract::BuiltInMessages) texts.emplace_back(text, text + std::char_traits<char16_t>::length(text));
+    for (const char16_t* text : contract::BuiltInMessages)
+        texts.emplace_back(text, text + std::char_traits<char16_t>::length(text));
     return texts;
 }
 
@@ -130,7 +152,8 @@ std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFol
     std::string object = workFolder + "/launcher.res.o";
     std::ofstream rc(script, std::ios::binary);
     rc << "LANGUAGE 0,0\r\n";
-    if (!setup.splashBitmap.empty()) rc << contract::SplashBitmapId << " BITMAP DISCARDABLE " << QuotedPath(setup.splashBitmap) << "\r\n";
+    if (!setup.splashBitmap.empty())
+        rc << contract::SplashBitmapId << " BITMAP DISCARDABLE " << QuotedPath(setup.splashBitmap) << "\r\n";
     if (!setup.embedded.empty()) {
         std::string jarData = workFolder + "/jardata";
         std::ofstream(jarData, std::ios::binary) << PackJarData(setup.embedded);
@@ -153,8 +176,14 @@ std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFol
     if (compiled.exitCode != 0) return "windres: " + compiled.out + compiled.err;
     std::vector<std::string> link = {tools.ld, "-Bstatic", "-s", "--gc-sections"};
     if (!setup.console) link.push_back("--subsystem"), link.push_back("windows");
-    std::vector<std::string> rest = {"-o", exePath, tools.runtimeDir + (setup.console ? "/c.o" : "/w.o"), object,
-                                     tools.crt2, tools.crtBegin, tools.crtEnd, "-L" + tools.runtimeDir};
+    std::vector<std::string> rest = {"-o",
+                                     exePath,
+                                     tools.runtimeDir + (setup.console ? "/c.o" : "/w.o"),
+                                     object,
+                                     tools.crt2,
+                                     tools.crtBegin,
+                                     tools.crtEnd,
+                                     "-L" + tools.runtimeDir};
     link.insert(link.end(), rest.begin(), rest.end());
     for (const std::string& dir : tools.libraryDirs) link.push_back("-L" + dir);
     for (const char* lib : {"-lruntime", "-lmingw32", "-lgcc", "-lmoldname", "-lmingwex", "-lmsvcrt", "-lgdi32",
