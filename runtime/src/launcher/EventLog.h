@@ -3,12 +3,17 @@
 #include <windows.h>
 
 #include "base/String.h"
+#include "messages.h"  // event ids written by windmc from res/messages.mc
 
 namespace corvane::runtime {
 
-// Event ids of the service message table (res/messages.mc): each passes
-// its text through as insertion string %1.
-enum class EventKind : DWORD { Information = 0x40000001, Warning = 0x80000002, Error = 0xC0000003 };
+// Each event of the service message table passes its text through as
+// insertion string %1.
+enum class EventKind : DWORD {
+    Information = SERVICE_MESSAGE_INFORMATION,
+    Warning = SERVICE_MESSAGE_WARNING,
+    Error = SERVICE_MESSAGE_ERROR
+};
 
 // Writes one entry to the Application event log under the service's name.
 void WriteEvent(const WString& source, EventKind kind, const WString& text);
