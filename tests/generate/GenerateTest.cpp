@@ -57,7 +57,8 @@ TEST_F(Generation, MissingInputFilesAreReadErrorsAndLeaveNoWorkFiles) {
     const std::string folder = folder_.Path().string() + "/";
     const Case cases[] = {
         {"icon", [](Project& p) { p.AppIcon = "none.ico"; }, folder + "none.ico"},
-        {"manifest", [](Project& p) { p.ManifestFileType = 4, p.ManifestFile = "none.xml"; }, folder + "none.xml"},
+        {"manifest", [](Project& p) { p.ManifestFileType = ManifestKind::CustomFile, p.ManifestFile = "none.xml"; },
+         folder + "none.xml"},
         {"splash", [](Project& p) { p.SplashScreenBitmap = "none.bmp"; }, folder + "none.bmp"},
     };
     for (const Case& c : cases) {
@@ -92,9 +93,9 @@ TEST_F(Generation, AScriptThatCannotBeCreatedIsAWriteError) {
 }
 
 TEST_F(Generation, ManifestTypeZeroWritesNoManifest) {
-    project.ManifestFileType = 0;
+    project.ManifestFileType = ManifestKind::NoManifest;
     EXPECT_EQ(Script().find(" 24 "), std::string::npos);
-    project.ManifestFileType = 2;
+    project.ManifestFileType = ManifestKind::AdminAccess;
     EXPECT_NE(Script().find("1 24 \"" + ResourceFilePath("admin.xml") + "\"\r\n"), std::string::npos);
 }
 

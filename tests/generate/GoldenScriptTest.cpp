@@ -69,14 +69,14 @@ TEST_F(GoldenScript, EveryFeature) {
     project.ProjectFile = InProject("Shop.cvp");
     project.AppIcon = "shop.ico";
     InProject("shop.ico");
-    project.ManifestFileType = 4;
+    project.ManifestFileType = ManifestKind::CustomFile;
     project.ManifestFile = "shop.manifest";
     InProject("shop.manifest");
     project.SplashScreenBitmap = "splash.bmp";
     InProject("splash.bmp");
     const std::string jar = InProject("lib/shop.jar", "jar bytes");
     project.EmbeddedJars = jar;
-    project.ExtractJarsLocal = 1;
+    project.ExtractJarsLocal = contract::JarExtraction::AppTempFolder;
     project.DeleteJars = 1;
     project.AppClass = "com.acme.shop.Main";
     project.Classpath = "shop.jar;|lib\\util.jar;|";

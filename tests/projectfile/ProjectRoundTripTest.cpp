@@ -9,11 +9,11 @@ namespace {
 // Every field that has a key, set to a value other than its default.
 Project ProjectWithEveryFieldSet() {
     Project p;
-    p.ApplicationType = 0;
+    p.ApplicationType = ApplicationKind::Console;
     p.AllowAsService = 1;
-    p.RedirectStdOutType = 1;
-    p.RedirectStdErrType = 0;
-    p.ProcessPriority = 5;
+    p.RedirectStdOutType = contract::Redirect::ToFile;
+    p.RedirectStdErrType = contract::Redirect::Off;
+    p.ProcessPriority = contract::Priority::Idle;
     p.StdOutAppend = 1;
     p.StdErrAppend = 1;
     p.AppIcon = "res\\shop.ico";
@@ -28,7 +28,7 @@ Project ProjectWithEveryFieldSet() {
     p.JvmOptions = "-Xmx512m|-Dshop.mode=\"full; fast\"";
     p.JvmMinVer = "11";
     p.DeleteJars = 1;
-    p.ExtractJarsLocal = 0;
+    p.ExtractJarsLocal = contract::JarExtraction::AppFolder;
     p.AllPathsRelative = 1;
     p.StayInCurrentDir = 1;
     p.AllowMultipleInstance = 1;
@@ -55,7 +55,7 @@ Project ProjectWithEveryFieldSet() {
     p.SplashScreenTitle = "Starting the shop...";
     p.SplashScreenWatch = 0;
     p.SplashScreenTimeout = 0;
-    p.ManifestFileType = 4;
+    p.ManifestFileType = ManifestKind::CustomFile;
     p.ManifestFile = "shop.manifest";
     p.IncludeVersion = 1;
     p.VerLang = 1031;

@@ -19,7 +19,7 @@ protected:
         WriteFile(Path("embedded.jar"), "embedded content");
         Project project;
         project.ProjectFile = Path("Shop.cvp");
-        project.ApplicationType = 0;
+        project.ApplicationType = ApplicationKind::Console;
         project.TargetExe = "shop32.exe";
         project.TargetExe64 = "shop64.exe";
         project.JvmDll = "jre\\bin\\server\\jvm.dll";
@@ -31,7 +31,7 @@ protected:
         project.StaticAppOptions = "--static";
         project.AppOptions = "--default \"two words\"";
         project.EmbeddedJars = Path("embedded.jar");
-        project.ExtractJarsLocal = 1;
+        project.ExtractJarsLocal = contract::JarExtraction::AppTempFolder;
         project.DeleteJars = 0;
         MessageSet german = project.DefaultMessages;
         german.SetLang = 1031;

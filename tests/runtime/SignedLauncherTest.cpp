@@ -38,7 +38,7 @@ protected:
         project.JvmSearchOrder = "0";
         project.AppClass = "com.example.Signed";
         project.EmbeddedJars = Path("lib");
-        project.ExtractJarsLocal = 1;
+        project.ExtractJarsLocal = contract::JarExtraction::AppTempFolder;
         return project;
     }
 

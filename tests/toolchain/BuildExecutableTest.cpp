@@ -76,7 +76,7 @@ TEST_F(BuildExecutable, ATargetWithAQuoteIsRefusedBeforeAnyToolRuns) {
 // the project stores it, and the trace shows both command lines exactly.
 TEST_F(BuildExecutable, ALinkerFailureIsAWriteErrorOfTheStoredTarget) {
     project.ProjectFile = folder_ / "Shop.cvp";
-    project.ApplicationType = 1;
+    project.ApplicationType = ApplicationKind::Graphical;
     const std::string script = WriteFile("ok.rc", "LANGUAGE 0,0\r\n1 24 \"" + ResourceFilePath("style.xml") + "\"\r\n");
     const std::string object = work_ / "ok.o";
     const std::string target = "missing folder/app.exe";
@@ -100,7 +100,7 @@ TEST_F(BuildExecutable, ALinkerFailureIsAWriteErrorOfTheStoredTarget) {
 }
 
 TEST_F(BuildExecutable, AConsoleApplicationLinksTheConsoleEntry) {
-    project.ApplicationType = 0;
+    project.ApplicationType = ApplicationKind::Console;
     const std::string script = WriteFile("ok.rc", "STRINGTABLE\r\nBEGIN\r\n1001 \"a\"\r\nEND\r\n");
     EXPECT_THROW(project.BuildExecutable("w64", script, work_ / "ok.o", "/nonexistent/dir/app.exe"),
                  FileWriteException);

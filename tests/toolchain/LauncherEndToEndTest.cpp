@@ -61,7 +61,7 @@ protected:
     Project FullProject() const {
         Project project;
         project.ProjectFile = (projectFolder_ / "Shop.cvp").string();
-        project.ApplicationType = 1;
+        project.ApplicationType = ApplicationKind::Graphical;
         project.TargetExe = "shop 32.exe";
         project.TargetExe64 = "shop 64.exe";
         project.SplashScreenBitmap = "splash.bmp";
@@ -160,8 +160,8 @@ TEST_F(LauncherEndToEnd, BuildsBothTargetsWithEveryResource) {
 TEST_F(LauncherEndToEnd, AConsoleApplicationWithoutManifest) {
     Project project;
     project.ProjectFile = (projectFolder_ / "Tool.cvp").string();
-    project.ApplicationType = 0;
-    project.ManifestFileType = 0;
+    project.ApplicationType = ApplicationKind::Console;
+    project.ManifestFileType = ManifestKind::NoManifest;
     project.AppIcon = "tool.ico";
     InProject("tool.ico", FileContent(ResourceFilePath("icon.ico")));
     project.TargetExe64 = (projectFolder_ / "tool.exe").string();
