@@ -114,6 +114,26 @@ TEST_F(CorvanecGeneration, TextsThatDoNotFitTheirResourceAreRefusedNamingTheFiel
     }
 }
 
+// The file system would stop at the zero and find "app.ico" or "lib", while
+// the resource compiler reads the whole text: such a path names no file.
+TEST_F(CorvanecGeneration, APathWithAZeroCharacterNamesNoFile) {
+    std::ofstream(folder_ / "app.ico", std::ios::binary) << "icon";
+    fs::create_directory(folder_.Path() / "lib");
+    std::ofstream(folder_ / "lib/a.jar", std::ios::binary) << "PK";
+    const std::string zero("\0.old", 5);
+    for (const auto& [keys, named] : {std::pair{"AppIcon=app.ico" + zero, folder_ / "app.ico"},
+                                      std::pair{"EmbeddedJars=lib" + zero, std::string("lib")}}) {
+        SCOPED_TRACE(named);
+        WriteProject("p.cvp", "TargetExe64=x.exe\r\n" + keys + "\r\n");
+        const Result result = Run("p.cvp");
+        EXPECT_EQ(result.status, 255);
+        // The report itself ends at the zero, as any C string would.
+        EXPECT_EQ(result.output, "Unable to read from file: " + named + Failed);
+        EXPECT_FALSE(fs::exists(Target()));
+        EXPECT_TRUE(fs::is_empty(work_.Path()));
+    }
+}
+
 TEST_F(CorvanecGeneration, TextsAtTheirLimitsReachTheLauncherWhole) {
     WriteProject("p.cvp", "TargetExe64=x.exe\r\nAppOptions=" + std::string(65535, 'a') +
                               "\r\nAppIniFile=app.ini\r\nIncludeVersion=1\r\nVerLang=1033\r\nFileVer0=65535\r\n"
