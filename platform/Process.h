@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,9 +17,21 @@ struct ProcessLaunch {
     std::optional<std::string> program;  // none: the first word of the command line names it
     std::string commandLine;             // the whole command line, split by the Windows rules
     std::optional<std::string> folder;   // none: the caller's current directory
+    // More output than this stops the tool and fails the run (OutputLimit).
+    std::size_t outputLimit = std::numeric_limits<std::size_t>::max();
 };
 
-enum class RunFailure { None, CreatePipe, OpenPipeClient, ConnectPipe, StartProcess, Wait, PeekPipe, ReadPipe };
+enum class RunFailure {
+    None,
+    CreatePipe,
+    OpenPipeClient,
+    ConnectPipe,
+    StartProcess,
+    Wait,
+    PeekPipe,
+    ReadPipe,
+    OutputLimit
+};
 
 struct RunOutcome {
     RunFailure failure = RunFailure::None;

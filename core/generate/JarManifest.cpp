@@ -21,6 +21,11 @@ constexpr std::string_view ManifestVersionKey = "Manifest-Version: ";
 constexpr std::string_view MainClassKey = "Main-Class: ";
 constexpr std::string_view ClassPathKey = "Class-Path: ";
 
+// Far above a real manifest (a signed JAR's lists a digest per entry, some
+// 100 bytes each), far below what a small archive can inflate to: a 2 MB JAR
+// may hold a 2 GB manifest, which would otherwise be read into memory whole.
+constexpr std::size_t LargestManifest = std::size_t{64} << 20;
+
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     std::size_t start = 0;
@@ -59,7 +64,7 @@ bool Project::ReadJarManifest(const std::string& jarPath) {
     const std::string archiveTool = ToolFilePath("w32", ArchiveTool);
     const std::string command = "-o -p " + QuoteArgument(jarPath) + " META-INF/MANIFEST.MF";
     std::string output;
-    const int result = RunProcess(archiveTool, command, std::nullopt, output);
+    const int result = RunProcess(archiveTool, command, std::nullopt, output, LargestManifest);
     trace.Record(archiveTool, command, output);
     if (result != 0) throw FileReadException(jarPath);
 

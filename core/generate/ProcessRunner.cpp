@@ -28,6 +28,8 @@ const char* FailureLine(platform::RunFailure failure) {
         return "ERROR: Error peeking pipe.\n";
     case platform::RunFailure::ReadPipe:
         return "ERROR: Error reading pipe.\n";
+    case platform::RunFailure::OutputLimit:
+        return "ERROR: Process output too large; process stopped.\n";
     case platform::RunFailure::None:
         break;
     }
@@ -44,8 +46,8 @@ std::string NextRunPipeName() {
 }
 
 int RunProcess(const std::optional<std::string>& program, const std::string& commandLine,
-               const std::optional<std::string>& folder, std::string& output) {
-    const platform::ProcessLaunch launch{program, commandLine, folder};
+               const std::optional<std::string>& folder, std::string& output, std::size_t outputLimit) {
+    const platform::ProcessLaunch launch{program, commandLine, folder, outputLimit};
     const platform::RunOutcome outcome = platform::RunWithCapturedOutput(launch, output);
     if (outcome.failure == platform::RunFailure::None) return outcome.exitCode;
     output += FailureLine(outcome.failure);

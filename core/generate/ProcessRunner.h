@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -10,11 +12,14 @@ namespace corvane {
 // and a call counter, in upper-case hex. Each call takes a new name.
 std::string NextRunPipeName();
 
+inline constexpr std::size_t NoOutputLimit = std::numeric_limits<std::size_t>::max();
+
 // Runs a program and appends everything it writes to stdout and stderr, in
 // write order, to `output`. `program` none: the first word of the command line
-// names it. Returns the exit code, or -1 when the runner itself failed (then
-// `output` ends with the error line).
+// names it. A tool that writes more than `outputLimit` bytes is stopped.
+// Returns the exit code, or -1 when the runner itself failed or stopped the
+// tool (then `output` ends with the error line).
 int RunProcess(const std::optional<std::string>& program, const std::string& commandLine,
-               const std::optional<std::string>& folder, std::string& output);
+               const std::optional<std::string>& folder, std::string& output, std::size_t outputLimit = NoOutputLimit);
 
 }  // namespace corvane

@@ -153,11 +153,24 @@ private:
     void CheckTexts() const {
         for (const SettingRow& row : settings_)
             if (const auto* text = std::get_if<std::string>(&row.value)) CheckedSettingText(row.field, *text);
-        if (project_.IncludeVersion != 0) CheckVersionValues(VersionValues(project_));
-        for (const MessageSet& set : project_.MessageSets)
+        if (project_.IncludeVersion != 0) {
+            CheckVersionValues(VersionValues(project_));
+            CheckVersionNumbers("FileVer", project_.FileVer);
+            CheckVersionNumbers("ProductVer", project_.ProductVer);
+        }
+        std::vector<int> setLanguages;
+        for (const MessageSet& set : project_.MessageSets) {
             for (int n = 1; n <= MessageSet::MessageCount; ++n)
                 CheckMessageText("MSG" + std::to_string(n) + " in [MSGS" + std::to_string(set.SetLang) + "]",
                                  MessageText(set, n));
+            setLanguages.push_back(set.SetLang);
+        }
+        CheckMessageSetLanguages(setLanguages);
+    }
+
+    // Each part under its project file key, FileVer0 to FileVer3.
+    static void CheckVersionNumbers(const std::string& key, const std::array<int, 4>& parts) {
+        for (std::size_t i = 0; i < parts.size(); ++i) CheckVersionNumberPart(key + std::to_string(i), parts[i]);
     }
 
     // Message n of a set, or the built-in one when the set leaves it empty.

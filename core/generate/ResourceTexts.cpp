@@ -1,6 +1,7 @@
 #include "core/generate/ResourceTexts.h"
 
 #include <algorithm>
+#include <map>
 
 #include "core/project/Errors.h"
 #include "platform/CodePage.h"
@@ -30,8 +31,8 @@ std::size_t VersionValueSize(std::string_view name, std::size_t textLength) {
                            " UTF-16 code units, at most " + std::to_string(limit) + " fit " + where + ".");
 }
 
-[[noreturn]] void RefuseText(std::string_view field, const char* reason) {
-    throw RuntimeException(std::string(field) + " cannot be stored in the launcher: it " + reason + ".");
+[[noreturn]] void RefuseText(std::string_view field, std::string_view reason) {
+    throw RuntimeException(std::string(field) + " cannot be stored in the launcher: it " + std::string(reason) + ".");
 }
 
 constexpr char InStringResource[] = "in a string resource";
@@ -39,6 +40,8 @@ constexpr char InStringResource[] = "in a string resource";
 void CheckNoZero(std::string_view field, std::u16string_view text) {
     if (text.find(u'\0') != std::u16string_view::npos) RefuseText(field, "holds a zero character");
 }
+
+std::string MessageSetName(int setLanguage) { return "[MSGS" + std::to_string(setLanguage) + "]"; }
 
 }  // namespace
 
@@ -72,6 +75,24 @@ void CheckVersionValues(const std::vector<VersionValue>& values) {
     const std::size_t head = NodeHead(std::string_view(longest.name).size());
     const std::size_t limit = usable < head + 4 ? 0 : (usable - head - 2) / 2;
     RefuseLength(longest.name, longest.text.size(), limit, "in the version resource beside the other version texts");
+}
+
+void CheckVersionNumberPart(std::string_view field, int part) {
+    constexpr int largest = 0xFFFF;
+    if (part < 0 || part > largest)
+        RefuseText(field,
+                   "is " + std::to_string(part) + "; a version number part holds 0 to " + std::to_string(largest));
+}
+
+void CheckMessageSetLanguages(const std::vector<int>& setLanguages) {
+    std::map<int, int> setByLanguage;
+    for (int setLanguage : setLanguages) {
+        const int language = setLanguage & 0xFFFF;  // what the script's LANGUAGE statement keeps
+        const auto [earlier, isNew] = setByLanguage.try_emplace(language, setLanguage);
+        if (!isNew)
+            RefuseText(MessageSetName(setLanguage), "is for the same language (" + std::to_string(language) + ") as " +
+                                                        MessageSetName(earlier->second));
+    }
 }
 
 }  // namespace corvane

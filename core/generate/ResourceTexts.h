@@ -32,4 +32,12 @@ struct VersionValue {
 // The values of the version resource; empty ones are left out of it.
 void CheckVersionValues(const std::vector<VersionValue>& values);
 
+// One part of FILEVERSION or PRODUCTVERSION: 16 bits, of which the resource
+// compiler would keep the low ones without a word.
+void CheckVersionNumberPart(std::string_view field, int part);
+
+// The message sets' languages: the string tables of two sets of one language
+// would share their ids, and the compiler would keep only the later texts.
+void CheckMessageSetLanguages(const std::vector<int>& setLanguages);
+
 }  // namespace corvane

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "platform/Files.h"
+#include "platform/posix/SystemPath.h"
 
 namespace corvane::platform {
 
@@ -32,7 +33,9 @@ bool EntryIsDirectory(DIR* directory, const dirent& entry) {
 }  // namespace
 
 bool ListDirectory(const std::string& path, const std::function<bool(const DirectoryEntry&)>& visit) {
-    DirectoryHandle directory(::opendir(NativePath(path).c_str()));
+    const std::optional<std::string> native = SystemPath(path);
+    if (!native) return false;
+    DirectoryHandle directory(::opendir(native->c_str()));
     if (!directory) return false;
     for (;;) {
         errno = 0;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/posix/FileTime.h"
+#include "platform/posix/SystemPath.h"
 
 namespace corvane::platform {
 
@@ -20,9 +21,11 @@ namespace {
 constexpr std::size_t CopyBlockSize = 1024 * 1024;
 
 int OpenDescriptor(const std::string& path, int flags) {
+    const std::optional<std::string> native = SystemPath(path);
+    if (!native) return -1;
     int descriptor;
     do {
-        descriptor = ::open(NativePath(path).c_str(), flags | O_CLOEXEC, 0666);
+        descriptor = ::open(native->c_str(), flags | O_CLOEXEC, 0666);
     } while (descriptor < 0 && errno == EINTR);
     return descriptor;
 }

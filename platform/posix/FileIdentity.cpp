@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/Files.h"
+#include "platform/posix/SystemPath.h"
 
 namespace corvane::platform {
 
@@ -21,8 +22,9 @@ std::optional<FileIdentity> GetFileIdentity(const std::string& path) {
 }
 
 std::optional<FileStamp> GetFileStamp(const std::string& path) {
+    const std::optional<std::string> native = SystemPath(path);
     struct stat info {};
-    if (::stat(NativePath(path).c_str(), &info) != 0) return std::nullopt;
+    if (!native || ::stat(native->c_str(), &info) != 0) return std::nullopt;
     return FileStamp{{static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino)},
                      static_cast<std::uint64_t>(info.st_size),
                      Nanoseconds(info.st_mtim),

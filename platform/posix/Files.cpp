@@ -13,6 +13,7 @@
 #include "platform/PathText.h"
 #include "platform/posix/FileDescriptor.h"
 #include "platform/posix/FileTime.h"
+#include "platform/posix/SystemPath.h"
 
 namespace corvane::platform {
 
@@ -152,11 +153,15 @@ std::string CurrentDirectory() {
     }
 }
 
-bool SetCurrentDirectory(const std::string& path) { return ::chdir(NativePath(path).c_str()) == 0; }
+bool SetCurrentDirectory(const std::string& path) {
+    const std::optional<std::string> native = SystemPath(path);
+    return native && ::chdir(native->c_str()) == 0;
+}
 
 std::optional<FileAttributes> GetFileAttributes(const std::string& path) {
+    const std::optional<std::string> native = SystemPath(path);
     struct stat info {};
-    if (::stat(NativePath(path).c_str(), &info) != 0) return std::nullopt;
+    if (!native || ::stat(native->c_str(), &info) != 0) return std::nullopt;
     FileAttributes attributes;
     attributes.isDirectory = S_ISDIR(info.st_mode);
     attributes.size = static_cast<std::uint64_t>(info.st_size);
@@ -165,7 +170,9 @@ std::optional<FileAttributes> GetFileAttributes(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::string target = ThroughLinks(NativePath(path));
+    const std::optional<std::string> native = SystemPath(path);
+    if (!native) return false;
+    const std::string target = ThroughLinks(*native);
     const std::string folder = FolderOf(target);
     PendingFile pending(folder);
     if (!pending.IsOpen()) return false;
@@ -181,7 +188,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     // Non-blocking open so a FIFO cannot stall us before the type check; only
     // regular files are read, since a device such as /dev/zero never ends.
-    FileDescriptor fd(::open(NativePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const std::optional<std::string> native = SystemPath(path);
+    if (!native) return std::nullopt;
+    FileDescriptor fd(::open(native->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!fd.IsOpen()) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
@@ -199,10 +208,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
 }
 
-bool DeleteFile(const std::string& path) { return ::unlink(NativePath(path).c_str()) == 0; }
+bool DeleteFile(const std::string& path) {
+    const std::optional<std::string> native = SystemPath(path);
+    return native && ::unlink(native->c_str()) == 0;
+}
 
 bool CreateFolders(const std::string& path) {
-    const std::string native = NativePath(path);
+    const std::optional<std::string> systemPath = SystemPath(path);
+    if (!systemPath) return false;
+    const std::string& native = *systemPath;
     for (std::string::size_type end = native.find('/', 1);; end = native.find('/', end + 1)) {
         const std::string prefix = native.substr(0, end);
         if (!prefix.empty() && ::mkdir(prefix.c_str(), 0777) != 0 && errno != EEXIST) return false;

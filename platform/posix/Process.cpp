@@ -12,7 +12,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 #include "platform/System.h"
 #include "platform/posix/FileDescriptor.h"
@@ -101,14 +103,16 @@ private:
 // kernel has none (the end is then polled for).
 int OpenProcessDescriptor(pid_t pid) { return static_cast<int>(::syscall(SYS_pidfd_open, pid, 0)); }
 
-enum class ReadState { Open, Finished, Failed };
+enum class ReadState { Open, Finished, Failed, Overflowed };
 
-// Appends everything that waits in the pipe.
-ReadState ReadWaiting(int pipe, std::string& output) {
+// Appends everything that waits in the pipe, up to `largestOutput` bytes in
+// all: a tool that writes faster than it is read would never let this return.
+ReadState ReadWaiting(int pipe, std::string& output, std::size_t largestOutput) {
     std::array<char, ReadChunkSize> chunk;
     for (;;) {
         const ssize_t got = ::read(pipe, chunk.data(), chunk.size());
         if (got > 0) {
+            if (static_cast<std::size_t>(got) > largestOutput - output.size()) return ReadState::Overflowed;
             output.append(chunk.data(), static_cast<std::size_t>(got));
             continue;
         }
@@ -133,7 +137,7 @@ public:
         }
     }
 
-    RunOutcome CollectOutput(int pipe, std::string& output) {
+    RunOutcome CollectOutput(int pipe, std::string& output, std::size_t largestOutput) {
         bool pipeOpen = true;
         for (;;) {
             std::array<pollfd, 2> watched{{{pidfd_.Get(), POLLIN, 0}, {pipeOpen ? pipe : -1, POLLIN, 0}}};
@@ -144,8 +148,9 @@ public:
                 return {RunFailure::PeekPipe, -1};
             }
             if (pipeOpen && watched[1].revents != 0) {
-                const ReadState state = ReadWaiting(pipe, output);
+                const ReadState state = ReadWaiting(pipe, output, largestOutput);
                 if (state == ReadState::Failed) return {RunFailure::ReadPipe, -1};
+                if (state == ReadState::Overflowed) return {RunFailure::OutputLimit, -1};
                 pipeOpen = state == ReadState::Open;
             }
             if (pidfd_.Get() >= 0 && watched[0].revents == 0) continue;
@@ -155,7 +160,9 @@ public:
                 continue;
             }
             // Everything the tool wrote before it ended is in the pipe now.
-            if (pipeOpen && ReadWaiting(pipe, output) == ReadState::Failed) return {RunFailure::ReadPipe, -1};
+            const ReadState state = pipeOpen ? ReadWaiting(pipe, output, largestOutput) : ReadState::Finished;
+            if (state == ReadState::Failed) return {RunFailure::ReadPipe, -1};
+            if (state == ReadState::Overflowed) return {RunFailure::OutputLimit, -1};
             return {RunFailure::None, *code};
         }
     }
@@ -203,8 +210,11 @@ RunOutcome RunWithCapturedOutput(const ProcessLaunch& launch, std::string& outpu
     if (!pid) return {RunFailure::StartProcess, -1};
     writer.Reset();  // the pipe ends for the reader once the tool and its children are done with it
 
+    // The limit counts this run's output only; the abandoned tool is stopped.
+    const std::size_t room = std::numeric_limits<std::size_t>::max() - output.size();
+    const std::size_t largestOutput = output.size() + std::min(launch.outputLimit, room);
     RunningChild child(*pid);
-    return child.CollectOutput(reader.Get(), output);
+    return child.CollectOutput(reader.Get(), output, largestOutput);
 }
 
 std::uint32_t CurrentProcessId() { return static_cast<std::uint32_t>(::getpid()); }

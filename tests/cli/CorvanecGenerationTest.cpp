@@ -99,6 +99,14 @@ TEST_F(CorvanecGeneration, TextsThatDoNotFitTheirResourceAreRefusedNamingTheFiel
         {"AppDir=caf\xFC\r\n", "AppDir cannot be stored in the launcher: it holds bytes that are not valid UTF-8."},
         {std::string("AppOptions=-a\0-b\r\n", 18),
          "AppOptions cannot be stored in the launcher: it holds a zero character."},
+        // The compiler would keep the low 16 bits (70000 as 4464).
+        {"IncludeVersion=1\r\nFileVer1=70000\r\n",
+         "FileVer1 cannot be stored in the launcher: it is 70000; a version number part holds 0 to 65535."},
+        {"IncludeVersion=1\r\nProductVer3=-1\r\n",
+         "ProductVer3 cannot be stored in the launcher: it is -1; a version number part holds 0 to 65535."},
+        // Both sets would go into the tables of language 1033, the later texts over the earlier.
+        {"[MSGS1033]\r\nMSG1=one\r\n[MSGS66569]\r\nMSG1=two\r\n",
+         "[MSGS66569] cannot be stored in the launcher: it is for the same language (1033) as [MSGS1033]."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.message);
@@ -106,9 +114,30 @@ TEST_F(CorvanecGeneration, TextsThatDoNotFitTheirResourceAreRefusedNamingTheFiel
     }
 }
 
+// The file system would stop at the zero and find "app.ico" or "lib", while
+// the resource compiler reads the whole text: such a path names no file.
+TEST_F(CorvanecGeneration, APathWithAZeroCharacterNamesNoFile) {
+    std::ofstream(folder_ / "app.ico", std::ios::binary) << "icon";
+    fs::create_directory(folder_.Path() / "lib");
+    std::ofstream(folder_ / "lib/a.jar", std::ios::binary) << "PK";
+    const std::string zero("\0.old", 5);
+    for (const auto& [keys, named] : {std::pair{"AppIcon=app.ico" + zero, folder_ / "app.ico"},
+                                      std::pair{"EmbeddedJars=lib" + zero, std::string("lib")}}) {
+        SCOPED_TRACE(named);
+        WriteProject("p.cvp", "TargetExe64=x.exe\r\n" + keys + "\r\n");
+        const Result result = Run("p.cvp");
+        EXPECT_EQ(result.status, 255);
+        // The report itself ends at the zero, as any C string would.
+        EXPECT_EQ(result.output, "Unable to read from file: " + named + Failed);
+        EXPECT_FALSE(fs::exists(Target()));
+        EXPECT_TRUE(fs::is_empty(work_.Path()));
+    }
+}
+
 TEST_F(CorvanecGeneration, TextsAtTheirLimitsReachTheLauncherWhole) {
     WriteProject("p.cvp", "TargetExe64=x.exe\r\nAppOptions=" + std::string(65535, 'a') +
-                              "\r\nAppIniFile=app.ini\r\nIncludeVersion=1\r\nVerLang=1033\r\nCompanyName=" +
+                              "\r\nAppIniFile=app.ini\r\nIncludeVersion=1\r\nVerLang=1033\r\nFileVer0=65535\r\n"
+                              "FileVer1=0\r\nProductVer3=65535\r\nCompanyName=" +
                               std::string(32639, 'v') + "\r\n[MSGS1033]\r\nMSG4=" + std::string(65534, 'm') +
                               "\r\nMSG5=five\r\n");
     const Result result = Run("p.cvp");
@@ -124,6 +153,9 @@ TEST_F(CorvanecGeneration, TextsAtTheirLimitsReachTheLauncherWhole) {
     ASSERT_TRUE(version);
     EXPECT_EQ(test::ByteReader(version->data).U16(0), version->data.size()) << "length field wrapped";
     EXPECT_EQ(version->data.size(), 65532u);
+    // VS_FIXEDFILEINFO follows the root's key at 40: dwFileVersionMS at 48, dwProductVersionLS at 60.
+    EXPECT_EQ(test::ByteReader(version->data).U32(48), 0xFFFF0000u);
+    EXPECT_EQ(test::ByteReader(version->data).U32(60), 0x0000FFFFu);
 }
 
 // The runner splits command lines by the Windows rules; every path on them

@@ -5,6 +5,7 @@
 //   exit N       exits with status N
 //   args         writes each of its arguments, argv[0] included, as "[arg]"
 //   bytes N      writes N bytes to stdout
+//   endless      writes to stdout until it is stopped
 //   stdin        reads standard input to its end, writes the byte count
 //   linger       leaves a background process holding the output open, exits 0
 #include <cstdio>
@@ -38,6 +39,10 @@ int main(int argc, char* argv[]) {
         for (long left = n; left > 0; left -= static_cast<long>(block.size()))
             std::fwrite(block.data(), 1, std::min<std::size_t>(block.size(), static_cast<std::size_t>(left)), stdout);
         return 0;
+    }
+    if (mode == "endless") {
+        const std::string block(1 << 16, 'e');
+        for (;;) std::fwrite(block.data(), 1, block.size(), stdout);
     }
     if (mode == "stdin") {
         long count = 0;

@@ -95,5 +95,21 @@ TEST_F(JarManifest, AJarWithoutManifestIsAReadError) {
     }
 }
 
+// A small archive can inflate to gigabytes; the reader stops at a size no real
+// manifest reaches instead of holding it all.
+TEST_F(JarManifest, AManifestLargerThanAnyRealOneIsAReadError) {
+    const std::string line(1023, 'x');
+    std::string manifest = "Manifest-Version: 1.0\nMain-Class: M\n";
+    while (manifest.size() <= (std::size_t{64} << 20)) manifest += "X-Filler: " + line + "\n";
+    const std::string jar = MakeJar("inflating.jar", manifest);
+    ASSERT_LT(fs::file_size(jar), std::uintmax_t{1} << 20);
+    try {
+        project.ReadJarManifest(jar);
+        ADD_FAILURE() << "no exception";
+    } catch (const FileReadException& error) {
+        EXPECT_EQ(error.path, jar);
+    }
+}
+
 }  // namespace
 }  // namespace corvane

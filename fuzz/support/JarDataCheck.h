@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace corvane::fuzz {
+
+// Reads a JAR data file in the launcher's format and compares it with the
+// files an EmbeddedJars value names, found by a walk of its own: every
+// archive exactly once, each with its whole content. The first difference.
+std::optional<std::string> FindJarDataFault(const std::string& dataPath, const std::string& embeddedJars);
+
+}  // namespace corvane::fuzz
