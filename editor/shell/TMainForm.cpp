@@ -23,6 +23,7 @@
 #include "editor/pages/SplashScreenPage.h"
 #include "editor/pages/TJvmSearchOrderForm.h"
 #include "editor/pages/TLanguageForm.h"
+#include "editor/pages/TWizardForm.h"
 #include "editor/pages/VersionPage.h"
 #include "editor/pages/WidgetEvents.h"
 #include "editor/shell/Preferences.h"
@@ -107,6 +108,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::CreatePages() {
     JvmSearchOrderForm = new TJvmSearchOrderForm(this);
     LanguageForm = new TLanguageForm(this);
+    WizardForm = new TWizardForm(this);
     executable_ = new ExecutablePage(*host_);
     classes_ = new ClassesPage(*host_);
     splashScreen_ = new SplashScreenPage(*host_);
@@ -167,6 +169,8 @@ void TMainForm::CreateCommands() {
     connect(ExitProgram, &QAction::triggered, this, &TMainForm::ExitProgramExecute);
     connect(GenerateProject, &QAction::triggered, this, &TMainForm::GenerateProjectExecute);
     connect(Help, &QAction::triggered, this, &TMainForm::HelpExecute);
+    connect(NewProjectWizard, &QAction::triggered, this, &TMainForm::NewProjectWizardExecute);
+    connect(NewProjectfromExecutableJAR, &QAction::triggered, this, &TMainForm::NewProjectfromExecutableJARClick);
 
     ShowToolbar = NewCommand(this, "ShowToolbar", QStringLiteral("&Show toolbar"), {}, {});
     ShowToolBarCaptions = NewCommand(this, "ShowToolBarCaptions", QStringLiteral("&Show captions"), {}, {});

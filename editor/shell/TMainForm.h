@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -26,6 +27,7 @@ class SplashScreenPage;
 class TGenerateForm;
 class TJvmSearchOrderForm;
 class TLanguageForm;
+class TWizardForm;
 struct ValidationCheck;
 
 // The editor's one main window: the page tree beside the nine project pages,
@@ -58,6 +60,11 @@ public:
     void ExitProgramExecute();
     void GenerateProjectExecute();
     void HelpExecute();
+    void NewProjectWizardExecute();
+    void NewProjectfromExecutableJARClick();
+
+    // The remembered recent projects that are set, most recent first.
+    std::vector<std::string> RecentProjectFiles() const;
 
     // The progress console, one for the whole run.
     TGenerateForm* GenerateForm() const { return generateForm_.get(); }
@@ -77,8 +84,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The start-up glue drives the window's own commands, dialogs and recent list.
-    friend class DesktopShell;
     class Host;
 
     void AddRecentProject(const std::string& path);
@@ -100,6 +105,8 @@ private:
     void ApplyViewSettings();
     void RefreshDependentControls();
     void ShowTitle();
+    // After a project replaced the pages' one: pages, previews, validation, first page.
+    void ShowReplacedProject(bool modified);
     void SelectNodeAndFocus(int node, const char* control);
 
     std::unique_ptr<Host> host_;
@@ -119,6 +126,7 @@ private:
     QFileDialog *OpenDialog = nullptr, *SaveDialog = nullptr, *OpenExeJarDialog = nullptr;
     TJvmSearchOrderForm* JvmSearchOrderForm = nullptr;
     TLanguageForm* LanguageForm = nullptr;
+    TWizardForm* WizardForm = nullptr;
     // The pages in tree order (node n shows page n - 1), and those the window asks for more.
     std::array<ProjectPage*, 9> pages_{};
     ExecutablePage* executable_ = nullptr;
