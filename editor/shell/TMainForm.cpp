@@ -81,9 +81,11 @@ TMainForm::TMainForm(QWidget* parent)
     CreateToolBar();
     CreateStatusBar();
     CreateFileDialogs();
-    ProjectView = new ProjectTree([this](int node) { return ProjectViewChanging(node); });
+    ProjectView = new ProjectTree;
     connect(ProjectView, &ProjectTree::NodeChanged, this, &TMainForm::ProjectViewChange);
     CreatePages();
+    // Whoever shows a page, the tree follows, so the two never disagree.
+    connect(TabSheets, &QStackedWidget::currentChanged, this, [this](int page) { ProjectView->FollowPage(page + 1); });
 
     auto* splitter = new QSplitter;
     splitter->setObjectName(QStringLiteral("Splitter"));
@@ -260,16 +262,14 @@ bool TMainForm::ProjectViewChanging(int node) const {
 }
 
 void TMainForm::ProjectViewChange() {
-    const int node = ProjectView->CurrentNode();
-    if (node != ProjectNode) TabSheets->setCurrentIndex(node - 1);
+    TabSheets->setCurrentIndex(ProjectView->CurrentNode() - 1);
     ValidateProject(WorkingProject.Modified);
 }
 
-void TMainForm::ShowNode(int node) { ProjectView->SelectNode(node); }
+bool TMainForm::ShowNode(int node) { return ProjectView->SelectNode(node); }
 
 void TMainForm::SelectFirstPage() {
     ShowNode(ExecutableNode);
-    TabSheets->setCurrentIndex(0);
     classes_->ShowClasspathTab();
 }
 

@@ -69,7 +69,7 @@ public:
     // The progress console, one for the whole run.
     TGenerateForm* GenerateForm() const { return generateForm_.get(); }
     void SelectFirstPage();
-    void ShowNode(int node);  // selects a PageNode as a click would
+    bool ShowNode(int node);  // selects a PageNode as a click would; false when refused
     void ProjectToPages(const corvane::Project& project);
     void PagesToProject(corvane::Project& project);
     void ValidateProject(bool modified);
