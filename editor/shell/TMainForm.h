@@ -21,6 +21,7 @@ namespace corvane::editor {
 
 class ClassesPage;
 class ExecutablePage;
+class PageScrollArea;
 class ProjectPage;
 class ProjectTree;
 class SplashScreenPage;
@@ -107,6 +108,7 @@ private:
     void ShowTitle();
     // After a project replaced the pages' one: pages, previews, validation, first page.
     void ShowReplacedProject(bool modified);
+    void FitToScreen();
     void SelectNodeAndFocus(int node, const char* control);
 
     std::unique_ptr<Host> host_;
@@ -116,6 +118,7 @@ private:
     bool firstShow_ = true;
     ProjectTree* ProjectView = nullptr;
     QStackedWidget* TabSheets = nullptr;
+    PageScrollArea* PageArea = nullptr;  // scrolls the pages on a screen too small for them
     QToolBar* ToolBar = nullptr;
     QLabel* StatusText = nullptr;  // the status bar's one text panel
     QMenu* RecentProjects = nullptr;

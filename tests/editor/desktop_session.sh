@@ -57,6 +57,12 @@ grep -qx "Exec=$corvane %f" "$XDG_DATA_HOME/applications/corvane.desktop" || fai
 grep -q "^application/x-corvane-project=corvane.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "not the default"
 main=$(window "^Corvane - $work/projects/a.cvp\$") || fail "a.cvp not open"
 
+echo "The window fits the 1366x768 screen."
+eval "$(xdotool getwindowgeometry --shell "$main")"
+screen=$(xdotool getdisplaygeometry)
+((X >= 0 && Y >= 0 && X + WIDTH <= ${screen% *} && Y + HEIGHT <= ${screen#* })) ||
+  fail "the window ${WIDTH}x${HEIGHT}+$X+$Y does not fit the screen $screen"
+
 echo "A later start hands its project over and ends at once with 0."
 start=$(date +%s%N)
 "$corvane" b.cvp || fail "the later start ended with $?"
