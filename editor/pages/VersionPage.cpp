@@ -94,7 +94,8 @@ VersionPage::VersionPage(PageHost& host, TLanguageForm& languages)
     VerValues = Named(new QTableWidget(VersionStringCount, 2), "VerValues");
     VerValues->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
     VerValues->verticalHeader()->hide();
-    VerValues->verticalHeader()->setDefaultSectionSize(25);
+    // Rows as tall as their text in the font the grid ends up with.
+    VerValues->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     VerValues->horizontalHeader()->setStretchLastSection(true);
     VerValues->setColumnWidth(0, VerValues->fontMetrics().horizontalAdvance(QStringLiteral("Legal Trademarks")) + 16);
     VerValues->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -139,6 +140,13 @@ void VersionPage::LoadControls(const Project& project) {
     VerLangTag = project.VerLang;
     VerLang->setText(QString::fromStdString(LanguageName(static_cast<std::uint32_t>(project.VerLang), true)));
     IncludeVersion->setChecked(project.IncludeVersion != 0);
+}
+
+void VersionPage::showEvent(QShowEvent* event) {
+    ProjectPage::showEvent(event);
+    // Resizing to contents otherwise waits for a later layout pass, after
+    // the first paint.
+    VerValues->resizeRowsToContents();
 }
 
 void VersionPage::Store(Project& project) const {

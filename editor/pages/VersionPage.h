@@ -36,6 +36,7 @@ public:
 protected:
     // LoadVersionPage
     void LoadControls(const corvane::Project& project) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     using VersionParts = std::array<QSpinBox*, 4>;

@@ -71,11 +71,7 @@ void TMainForm::CreateNewProject(const std::string& path) {
     WorkingProject.Reset();
     WorkingProject.ProjectFile = platform::FullPath(path);
     WorkingProject.TargetExe = ExecutableNameFor(path);
-    ProjectToPages(WorkingProject);
-    RefreshIconPreview();
-    RefreshSplashPreview();
-    ValidateProject(false);
-    SelectFirstPage();
+    ShowReplacedProject(false);
 }
 
 void TMainForm::OpenProjectExecute() {
@@ -99,12 +95,8 @@ void TMainForm::OpenProjectFile(const std::string& path) {
         ReportError(error, nullptr);
         return;
     }
-    ProjectToPages(WorkingProject);
-    RefreshIconPreview();
-    RefreshSplashPreview();
-    ValidateProject(false);
+    ShowReplacedProject(false);
     AddRecentProject(path);
-    SelectFirstPage();
 }
 
 bool TMainForm::SaveProjectExecute() {
@@ -148,6 +140,13 @@ void TMainForm::UpdateRecentMenu() {
         connect(item, &QAction::triggered, this, [this, tag] { RecentProjectClick(tag); });
     }
     RecentProjects->setEnabled(!RecentProjects->isEmpty());
+}
+
+std::vector<std::string> TMainForm::RecentProjectFiles() const {
+    std::vector<std::string> files;
+    for (const std::string& path : RecentList)
+        if (!path.empty()) files.push_back(path);
+    return files;
 }
 
 void TMainForm::RecentProjectClick(int tag) {

@@ -8,8 +8,10 @@ namespace corvane::editor {
 // They come from dist/, which `cmake --install` also installs
 // system-wide, so the per-user and the system-wide files agree.
 
-inline constexpr char MimePackageFileName[] = "corvane-project.xml";  // under <data>/mime/packages
-inline constexpr char DesktopEntryId[] = "corvane.desktop";           // under <data>/applications
+inline constexpr char MimePackageFileName[] = "corvane.xml";  // under <data>/mime/packages
+inline constexpr char DesktopEntryId[] = "corvane.desktop";   // under <data>/applications
+// The package's name in earlier versions, replaced when the association is written.
+inline constexpr char OldMimePackageFileName[] = "corvane-project.xml";
 
 // The shared-mime-info package declaring the project file type.
 QString MimePackageText();

@@ -9,12 +9,10 @@ class ProjectFileDrop;
 class SingleInstance;
 class TMainForm;
 class TWelcomeForm;
-class TWizardForm;
 
 // The main window as a desktop program: the project named at start, the
 // association check, the welcome loop until a project is open, projects
-// handed over by a later start or dropped on the window, and the commands
-// that create a project with the wizard or from an executable JAR.
+// handed over by a later start or dropped on the window.
 class DesktopShell : public QObject {
     Q_OBJECT
 
@@ -31,16 +29,10 @@ public:
     void FormActivate();
     void HandOffReceived(const QString& path);
 
-    void NewProjectWizardExecute();
-    void NewProjectfromExecutableJARClick();
-
-    TWizardForm* WizardForm = nullptr;
     TWelcomeForm* WelcomeForm = nullptr;
     ProjectFileDrop* Drop = nullptr;
 
 private:
-    // After a project replaced the pages' one: pages, previews, title, first page.
-    void ShowNewProject(bool modified);
     bool RunWelcome();  // false when the user ended the program
 
     TMainForm& form_;

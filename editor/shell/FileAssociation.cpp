@@ -23,8 +23,8 @@ namespace {
 
 constexpr int ToolTimeoutMs = 30000;
 
-QString MimePackagePath(const QString& dataFolder) {
-    return dataFolder + QStringLiteral("/mime/packages/") + QString::fromLatin1(MimePackageFileName);
+QString MimePackagePath(const QString& dataFolder, const char* fileName = MimePackageFileName) {
+    return dataFolder + QStringLiteral("/mime/packages/") + QString::fromLatin1(fileName);
 }
 
 QString DesktopEntryPath(const QString& dataFolder, const QString& id) {
@@ -157,6 +157,8 @@ QString WriteFileAssociation() {
     if (error.isEmpty()) error = WriteText(DesktopEntryPath(data, desktopId), DesktopEntryText(ProgramFile()));
     if (error.isEmpty()) error = WriteText(mimeApps, defaults.Text());
     if (!error.isEmpty()) return error;
+    // An earlier version's package would declare the type a second time.
+    QFile::remove(MimePackagePath(data, OldMimePackageFileName));
 
     RunIfInstalled(QStringLiteral("update-mime-database"), {data + QStringLiteral("/mime")});
     RunIfInstalled(QStringLiteral("update-desktop-database"), {data + QStringLiteral("/applications")});

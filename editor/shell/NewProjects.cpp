@@ -1,6 +1,7 @@
 #include "editor/shell/NewProjects.h"
 
 #include "core/project/Errors.h"
+#include "core/project/ProjectEnums.h"
 #include "core/project/ReportError.h"
 #include "editor/pages/ProjectPaths.h"
 #include "editor/pages/TWizardForm.h"
@@ -27,7 +28,7 @@ void FillFromWizard(const WizardAnswers& answers, corvane::Project& project) {
     project.AppIcon = std::string(FileNamePart(answers.iconName));
     project.TargetExe = answers.exeName;
     project.AppClass = answers.mainClass;
-    project.ApplicationType = answers.consoleApp ? 0 : 1;  // the stored numbers: 0 console, 1 graphical
+    project.ApplicationType = answers.consoleApp ? ApplicationKind::Console : ApplicationKind::Graphical;
     std::string classpath;
     for (const std::string& jar : answers.jarFiles) {
         if (!classpath.empty()) classpath += ";|";

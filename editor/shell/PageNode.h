@@ -14,6 +14,7 @@ enum PageNode {
     VersionNode,
     ManifestNode,
     MessagesNode,
+    PageNodeCount,
 };
 
 }  // namespace corvane::editor

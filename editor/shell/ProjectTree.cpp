@@ -1,7 +1,9 @@
 #include "editor/shell/ProjectTree.h"
 
+#include <algorithm>
 #include <iterator>
 
+#include <QApplication>
 #include <QSignalBlocker>
 
 namespace corvane::editor {
@@ -27,10 +29,11 @@ constexpr NodeLook Nodes[] = {
     {"Manifest", ManifestTreeImage},
     {"Messages", MessagesTreeImage},
 };
+static_assert(std::size(Nodes) == PageNodeCount);
 
 }  // namespace
 
-ProjectTree::ProjectTree(std::function<bool(int node)> mayChange) : mayChange_(std::move(mayChange)) {
+ProjectTree::ProjectTree() {
     setObjectName(QStringLiteral("ProjectView"));
     setHeaderHidden(true);
     setIndentation(19);
@@ -38,10 +41,12 @@ ProjectTree::ProjectTree(std::function<bool(int node)> mayChange) : mayChange_(s
     setItemsExpandable(false);
     setRootIsDecorated(false);
     setMouseTracking(true);  // hot tracking
+    enabled_.fill(true);
 
     auto* root = new QTreeWidgetItem(this, {QString::fromLatin1(Nodes[ProjectNode].caption)});
     root->setIcon(0, ProjectImage(Nodes[ProjectNode].image));
-    for (int node = ExecutableNode; node < static_cast<int>(std::size(Nodes)); ++node) {
+    root->setFlags(Qt::ItemIsEnabled);
+    for (int node = ExecutableNode; node < PageNodeCount; ++node) {
         auto* child = new QTreeWidgetItem(root, {QString::fromLatin1(Nodes[node].caption)});
         child->setData(0, ImageRole, Nodes[node].image);
         child->setIcon(0, ProjectImage(Nodes[node].image));
@@ -49,18 +54,22 @@ ProjectTree::ProjectTree(std::function<bool(int node)> mayChange) : mayChange_(s
     expandAll();
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Splash Screen")) + 70);
 
-    connect(this, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-        if (!current || current == current_) return;
-        if (!mayChange_(IndexOf(current))) {
-            const QSignalBlocker blocker(this);
-            setCurrentItem(previous ? previous : current_);
-            return;
-        }
-        current_ = current;
-        emit NodeChanged(IndexOf(current));
-    });
+    connect(this, &QTreeWidget::currentItemChanged, this, &ProjectTree::CurrentItemChanged);
     // The tree stays expanded: every collapse is refused.
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { expandItem(item); });
+}
+
+void ProjectTree::CurrentItemChanged(QTreeWidgetItem* current) {
+    if (!current || current == current_) return;
+    if (current == topLevelItem(0)) {
+        const QSignalBlocker blocker(this);
+        setCurrentItem(current_);
+        return;
+    }
+    QTreeWidgetItem* left = current_;
+    current_ = current;
+    if (left) UpdateLook(IndexOf(left));
+    emit NodeChanged(IndexOf(current));
 }
 
 QTreeWidgetItem* ProjectTree::Node(int node) const {
@@ -73,9 +82,69 @@ int ProjectTree::IndexOf(const QTreeWidgetItem* item) const {
     return item == root ? ProjectNode : root->indexOfChild(const_cast<QTreeWidgetItem*>(item)) + 1;
 }
 
-void ProjectTree::SelectNode(int node) { setCurrentItem(Node(node)); }
+int ProjectTree::FirstEnabledPage() const {
+    int node = ExecutableNode;
+    while (node + 1 < PageNodeCount && !IsNodeEnabled(node)) ++node;
+    return node;
+}
+
+void ProjectTree::UpdateLook(int node) {
+    if (node != ProjectNode) Node(node)->setDisabled(!IsNodeEnabled(node) && Node(node) != current_);
+}
+
+bool ProjectTree::SelectNode(int node) {
+    if (node == ProjectNode || !IsNodeEnabled(node)) return false;
+    setCurrentItem(Node(node));
+    return current_ == Node(node);
+}
+
+void ProjectTree::FollowPage(int node) {
+    if (node == ProjectNode || Node(node) == current_) return;
+    Node(node)->setDisabled(false);  // Qt makes only an enabled item current
+    setCurrentItem(Node(node));
+    UpdateLook(node);
+}
 
 int ProjectTree::CurrentNode() const { return current_ ? IndexOf(current_) : ProjectNode; }
+
+void ProjectTree::SetNodeEnabled(int node, bool enabled) {
+    const bool wasEnabled = IsNodeEnabled(node);
+    enabled_[static_cast<std::size_t>(node)] = enabled;
+    UpdateLook(node);
+    if (wasEnabled && !enabled && Node(node) == current_) SelectNode(FirstEnabledPage());
+}
+
+QModelIndex ProjectTree::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // Qt's moves already pass disabled items by; the root shows no page, so a
+    // move onto it stops at the first page.
+    const QModelIndex target = QTreeWidget::moveCursor(action, modifiers);
+    if (itemFromIndex(target) != topLevelItem(0)) return target;
+    if (action == MoveHome || action == MovePageUp) return indexFromItem(Node(FirstEnabledPage()));
+    return currentIndex();
+}
+
+void ProjectTree::keyboardSearch(const QString& search) {
+    // Qt's type-ahead gives up at a disabled match; this one looks further.
+    // As in Qt, a new search and a repeated key ("sss") start after the
+    // current node, a longer prefix at it.
+    const bool newSearch =
+        search.isEmpty() || !lastKey_.isValid() || lastKey_.elapsed() > QApplication::keyboardInputInterval();
+    typed_ = newSearch ? search : typed_ + search;
+    lastKey_.start();
+    if (typed_.isEmpty()) return;
+    const bool sameKey = typed_.count(typed_.front()) == typed_.size();
+    const QString prefix = sameKey ? typed_.left(1) : typed_;
+    const int current = std::max(CurrentNode(), static_cast<int>(ExecutableNode));
+    const int pages = PageNodeCount - ExecutableNode;
+    const int first = newSearch || sameKey ? 1 : 0;
+    for (int step = first; step < first + pages; ++step) {
+        const int node = ExecutableNode + (current - ExecutableNode + step) % pages;
+        if (IsNodeEnabled(node) && Node(node)->text(0).startsWith(prefix, Qt::CaseInsensitive)) {
+            SelectNode(node);
+            return;
+        }
+    }
+}
 
 TreeImage ProjectTree::NodeImage(int node) const {
     return static_cast<TreeImage>(Node(node)->data(0, ImageRole).toInt());

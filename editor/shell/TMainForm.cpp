@@ -1,5 +1,7 @@
 #include "editor/shell/TMainForm.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,7 +11,9 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QStyle>
 #include <QToolBar>
+#include <QWindow>
 
 #include "editor/pages/AppDetailsPage.h"
 #include "editor/pages/ClassesPage.h"
@@ -23,8 +27,10 @@
 #include "editor/pages/SplashScreenPage.h"
 #include "editor/pages/TJvmSearchOrderForm.h"
 #include "editor/pages/TLanguageForm.h"
+#include "editor/pages/TWizardForm.h"
 #include "editor/pages/VersionPage.h"
 #include "editor/pages/WidgetEvents.h"
+#include "editor/shell/PageScrollArea.h"
 #include "editor/shell/Preferences.h"
 #include "editor/shell/ProjectTree.h"
 #include "editor/shell/ShortcutPriority.h"
@@ -51,6 +57,16 @@ QAction* NewCommand(QObject* owner, const char* name, const QString& caption, co
     QAction* action = NewCommand(owner, name, caption, hint, shortcut);
     action->setIcon(CommandImage(image));
     return action;
+}
+
+// The window manager's frame around `window`; before the window is framed,
+// room for a title bar of the usual height (one and a half to two text lines).
+QMargins FrameMargins(const QWidget& window) {
+    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
+        return handle->frameMargins();
+    const int title = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
+                               2 * window.fontMetrics().height());
+    return {0, title, 0, 0};
 }
 
 }  // namespace
@@ -80,14 +96,17 @@ TMainForm::TMainForm(QWidget* parent)
     CreateToolBar();
     CreateStatusBar();
     CreateFileDialogs();
-    ProjectView = new ProjectTree([this](int node) { return ProjectViewChanging(node); });
+    ProjectView = new ProjectTree;
     connect(ProjectView, &ProjectTree::NodeChanged, this, &TMainForm::ProjectViewChange);
     CreatePages();
+    // Whoever shows a page, the tree follows, so the two never disagree.
+    connect(TabSheets, &QStackedWidget::currentChanged, this, [this](int page) { ProjectView->FollowPage(page + 1); });
+    PageArea = new PageScrollArea(TabSheets);
 
     auto* splitter = new QSplitter;
     splitter->setObjectName(QStringLiteral("Splitter"));
     splitter->addWidget(ProjectView);
-    splitter->addWidget(TabSheets);
+    splitter->addWidget(PageArea);
     splitter->setStretchFactor(1, 1);
     splitter->setChildrenCollapsible(false);
     setCentralWidget(splitter);
@@ -107,6 +126,7 @@ TMainForm::~TMainForm() = default;
 void TMainForm::CreatePages() {
     JvmSearchOrderForm = new TJvmSearchOrderForm(this);
     LanguageForm = new TLanguageForm(this);
+    WizardForm = new TWizardForm(this);
     executable_ = new ExecutablePage(*host_);
     classes_ = new ClassesPage(*host_);
     splashScreen_ = new SplashScreenPage(*host_);
@@ -167,6 +187,8 @@ void TMainForm::CreateCommands() {
     connect(ExitProgram, &QAction::triggered, this, &TMainForm::ExitProgramExecute);
     connect(GenerateProject, &QAction::triggered, this, &TMainForm::GenerateProjectExecute);
     connect(Help, &QAction::triggered, this, &TMainForm::HelpExecute);
+    connect(NewProjectWizard, &QAction::triggered, this, &TMainForm::NewProjectWizardExecute);
+    connect(NewProjectfromExecutableJAR, &QAction::triggered, this, &TMainForm::NewProjectfromExecutableJARClick);
 
     ShowToolbar = NewCommand(this, "ShowToolbar", QStringLiteral("&Show toolbar"), {}, {});
     ShowToolBarCaptions = NewCommand(this, "ShowToolBarCaptions", QStringLiteral("&Show captions"), {}, {});
@@ -229,6 +251,8 @@ void TMainForm::CreateStatusBar() {
     statusBar()->setSizeGripEnabled(true);
     StatusText = new QLabel;
     StatusText->setObjectName(QStringLiteral("StatusText"));
+    // A long problem text is cut off rather than widening the window.
+    StatusText->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     statusBar()->addWidget(StatusText, 1);
     OnDoubleClick(statusBar(), [this] { StatusBarDblClick(); });
     OnDoubleClick(StatusText, [this] { StatusBarDblClick(); });
@@ -256,16 +280,14 @@ bool TMainForm::ProjectViewChanging(int node) const {
 }
 
 void TMainForm::ProjectViewChange() {
-    const int node = ProjectView->CurrentNode();
-    if (node != ProjectNode) TabSheets->setCurrentIndex(node - 1);
+    TabSheets->setCurrentIndex(ProjectView->CurrentNode() - 1);
     ValidateProject(WorkingProject.Modified);
 }
 
-void TMainForm::ShowNode(int node) { ProjectView->SelectNode(node); }
+bool TMainForm::ShowNode(int node) { return ProjectView->SelectNode(node); }
 
 void TMainForm::SelectFirstPage() {
     ShowNode(ExecutableNode);
-    TabSheets->setCurrentIndex(0);
     classes_->ShowClasspathTab();
 }
 
@@ -309,13 +331,25 @@ void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (!firstShow_) return;
     firstShow_ = false;
-    // The layouts decide the smallest usable size; the window opens at it, centred.
-    const QSize size = sizeHint().expandedTo(minimumSizeHint());
-    resize(size);
-    if (const QScreen* screen = this->screen()) {
-        const QRect area = screen->availableGeometry();
-        move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
-    }
+    FitToScreen();
+}
+
+void TMainForm::FitToScreen() {
+    const QScreen* screen = this->screen();
+    if (!screen) return;
+    // The window opens at the size its pages want, centred, but never larger
+    // than the screen's free area: the page area scrolls instead.
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = FrameMargins(*this);
+    const QSize room = area.size().shrunkBy(frame);
+    // The smallest size shows the pages unscrolled where the screen allows.
+    setMinimumSize((minimumSizeHint() + PageArea->UnscrolledExtra()).boundedTo(room));
+    // QSplitter's hint leaves its handles out.
+    const auto* splitter = static_cast<const QSplitter*>(centralWidget());
+    const QSize wanted = sizeHint() + QSize(splitter->handleWidth() * (splitter->count() - 1), 0);
+    resize(wanted.expandedTo(minimumSize()).boundedTo(room));
+    const QSize framed = size().grownBy(frame);
+    move(area.x() + (area.width() - framed.width()) / 2, area.y() + (area.height() - framed.height()) / 2);
 }
 
 }  // namespace corvane::editor

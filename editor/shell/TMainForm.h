@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QMainWindow>
 
@@ -20,12 +21,14 @@ namespace corvane::editor {
 
 class ClassesPage;
 class ExecutablePage;
+class PageScrollArea;
 class ProjectPage;
 class ProjectTree;
 class SplashScreenPage;
 class TGenerateForm;
 class TJvmSearchOrderForm;
 class TLanguageForm;
+class TWizardForm;
 struct ValidationCheck;
 
 // The editor's one main window: the page tree beside the nine project pages,
@@ -58,11 +61,16 @@ public:
     void ExitProgramExecute();
     void GenerateProjectExecute();
     void HelpExecute();
+    void NewProjectWizardExecute();
+    void NewProjectfromExecutableJARClick();
+
+    // The remembered recent projects that are set, most recent first.
+    std::vector<std::string> RecentProjectFiles() const;
 
     // The progress console, one for the whole run.
     TGenerateForm* GenerateForm() const { return generateForm_.get(); }
     void SelectFirstPage();
-    void ShowNode(int node);  // selects a PageNode as a click would
+    bool ShowNode(int node);  // selects a PageNode as a click would; false when refused
     void ProjectToPages(const corvane::Project& project);
     void PagesToProject(corvane::Project& project);
     void ValidateProject(bool modified);
@@ -77,8 +85,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // The start-up glue drives the window's own commands, dialogs and recent list.
-    friend class DesktopShell;
     class Host;
 
     void AddRecentProject(const std::string& path);
@@ -100,6 +106,9 @@ private:
     void ApplyViewSettings();
     void RefreshDependentControls();
     void ShowTitle();
+    // After a project replaced the pages' one: pages, previews, validation, first page.
+    void ShowReplacedProject(bool modified);
+    void FitToScreen();
     void SelectNodeAndFocus(int node, const char* control);
 
     std::unique_ptr<Host> host_;
@@ -109,6 +118,7 @@ private:
     bool firstShow_ = true;
     ProjectTree* ProjectView = nullptr;
     QStackedWidget* TabSheets = nullptr;
+    PageScrollArea* PageArea = nullptr;  // scrolls the pages on a screen too small for them
     QToolBar* ToolBar = nullptr;
     QLabel* StatusText = nullptr;  // the status bar's one text panel
     QMenu* RecentProjects = nullptr;
@@ -119,6 +129,7 @@ private:
     QFileDialog *OpenDialog = nullptr, *SaveDialog = nullptr, *OpenExeJarDialog = nullptr;
     TJvmSearchOrderForm* JvmSearchOrderForm = nullptr;
     TLanguageForm* LanguageForm = nullptr;
+    TWizardForm* WizardForm = nullptr;
     // The pages in tree order (node n shows page n - 1), and those the window asks for more.
     std::array<ProjectPage*, 9> pages_{};
     ExecutablePage* executable_ = nullptr;

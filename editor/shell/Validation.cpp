@@ -89,6 +89,7 @@ void TMainForm::RefreshDependentControls() {
     ProjectView->SetNodeImage(SplashScreenNode,
                               executable_->IsConsole() ? SplashScreenOffTreeImage : SplashScreenTreeImage);
     ProjectView->SetNodeImage(ServiceNode, executable_->AllowsService() ? ServiceTreeImage : ServiceOffTreeImage);
+    for (const int node : {ServiceNode, SplashScreenNode}) ProjectView->SetNodeEnabled(node, ProjectViewChanging(node));
     for (ProjectPage* page : pages_) page->RefreshDependents();
 }
 
@@ -99,8 +100,8 @@ void TMainForm::RefreshSplashPreview() { splashScreen_->RefreshSplashPreview(); 
 void TMainForm::ShortenIconPath(const std::string& projectPath) { executable_->ShortenIconPath(projectPath); }
 
 void TMainForm::SelectNodeAndFocus(int node, const char* control) {
-    ShowNode(node);
-    // Shown even when the tree refuses the node; its selection then stays.
+    // Shown even for a node the tree refuses (a bitmap left on a console
+    // project); the tree follows the page.
     TabSheets->setCurrentIndex(node - 1);
     pages_[static_cast<std::size_t>(node - 1)]->FocusControl(control);
 }

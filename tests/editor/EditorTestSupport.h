@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include <QAbstractButton>
 #include <QList>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
+#include <QWidget>
 
 #include "editor/shell/TMainForm.h"
 
@@ -48,11 +50,20 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title = nullptr);
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
 
 // The control `name` of `owner` (searched through all its children); the
-// test program stops, naming it, when there is none.
+// test program stops, naming it, when there is none. A window's own control
+// comes before one of the same name in a dialog it owns (the wizard has its
+// own "TabSheets").
 template <class T> T* Find(const QObject& owner, const char* name) {
-    T* found = owner.findChild<T*>(QString::fromLatin1(name));
-    if (!found) qFatal("No %s named %s", T::staticMetaObject.className(), name);
-    return found;
+    const QList<T*> found = owner.findChildren<T*>(QString::fromLatin1(name));
+    if (found.isEmpty()) qFatal("No %s named %s", T::staticMetaObject.className(), name);
+    if constexpr (std::is_base_of_v<QWidget, T>) {
+        if (owner.isWidgetType()) {
+            const QWidget* window = static_cast<const QWidget&>(owner).window();
+            for (T* control : found)
+                if (control->window() == window) return control;
+        }
+    }
+    return found.constFirst();
 }
 
 // A folder of fixture files that lives as long as the object.

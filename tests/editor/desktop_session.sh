@@ -42,16 +42,26 @@ write_project "$work/projects/b.cvp" b
 cd "$work/projects"
 
 echo "A fresh start with a project asks about the association; Yes writes it."
+# An earlier version named its MIME package differently; Yes replaces it.
+mkdir -p "$XDG_DATA_HOME/mime/packages"
+echo '<mime-info/>' > "$XDG_DATA_HOME/mime/packages/corvane-project.xml"
 "$corvane" a.cvp &
 editor_pid=$!
 question=$(window '^Corvane File Association Check$') || fail "no association question"
 keys "$question" Return
 timeout 10 bash -c "until [ -f '$XDG_DATA_HOME/applications/corvane.desktop' ]; do sleep 0.1; done" ||
   fail "no desktop entry written"
-[ -f "$XDG_DATA_HOME/mime/packages/corvane-project.xml" ] || fail "no MIME package written"
+[ -f "$XDG_DATA_HOME/mime/packages/corvane.xml" ] || fail "no MIME package written"
+[ ! -e "$XDG_DATA_HOME/mime/packages/corvane-project.xml" ] || fail "the earlier version's MIME package is left"
 grep -qx "Exec=$corvane %f" "$XDG_DATA_HOME/applications/corvane.desktop" || fail "Exec does not name $corvane"
 grep -q "^application/x-corvane-project=corvane.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "not the default"
 main=$(window "^Corvane - $work/projects/a.cvp\$") || fail "a.cvp not open"
+
+echo "The window fits the 1366x768 screen."
+eval "$(xdotool getwindowgeometry --shell "$main")"
+screen=$(xdotool getdisplaygeometry)
+((X >= 0 && Y >= 0 && X + WIDTH <= ${screen% *} && Y + HEIGHT <= ${screen#* })) ||
+  fail "the window ${WIDTH}x${HEIGHT}+$X+$Y does not fit the screen $screen"
 
 echo "A later start hands its project over and ends at once with 0."
 start=$(date +%s%N)

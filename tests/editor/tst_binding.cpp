@@ -10,11 +10,15 @@
 #include <QTableWidget>
 
 #include "EditorTestSupport.h"
+#include "core/project/ProjectEnums.h"
+#include "editor/pages/AppDetailsPage.h"
 #include "editor/pages/ListText.h"
 #include "platform/Locale.h"
 
 using namespace corvane::editor;
 using namespace corvane::editor::test;
+namespace ApplicationKind = corvane::ApplicationKind;
+namespace ManifestKind = corvane::ManifestKind;
 using corvane::MessageSet;
 using corvane::Project;
 
@@ -24,7 +28,7 @@ namespace {
 Project EveryFieldSet(const std::string& file) {
     Project p;
     p.ProjectFile = file;
-    p.ApplicationType = 1;
+    p.ApplicationType = ApplicationKind::Graphical;
     p.AllowAsService = 1;
     p.RedirectStdOutType = 1;
     p.RedirectStdErrType = 0;
@@ -50,7 +54,7 @@ Project EveryFieldSet(const std::string& file) {
     p.AllPathsRelative = 1;
     p.StayInCurrentDir = 1;
     p.AllowMultipleInstance = 1;
-    p.MultiInstanceInvoke = 1;
+    p.MultiInstanceInvoke = MultiInstanceChoice::CallMainWithArguments;
     p.AppDir = "bin";
     p.AppClass = "com.example.Shop";
     p.AppOptions = "-open last";
@@ -73,7 +77,7 @@ Project EveryFieldSet(const std::string& file) {
     p.SplashScreenTitle = "Starting the shop...";
     p.SplashScreenWatch = 0;
     p.SplashScreenTimeout = 12;
-    p.ManifestFileType = 4;
+    p.ManifestFileType = ManifestKind::CustomFile;
     p.ManifestFile = "custom.xml";
     p.IncludeVersion = 1;
     p.VerLang = 1031;
@@ -186,7 +190,7 @@ private slots:
 
     void consoleProjectKeepsItsSplashFields() {
         Project project = EveryFieldSet("/p/shop.cvp");
-        project.ApplicationType = 0;
+        project.ApplicationType = ApplicationKind::Console;
         ShowProject(*form, project);
         QCOMPARE(Find<QLineEdit>(*form, "SplashScreenBitmap")->text(), QString());
         QCOMPARE(Find<QLineEdit>(*form, "SplashScreenTitle")->text(), QStringLiteral("Loading application..."));
@@ -207,7 +211,7 @@ private slots:
         Retype(Find<QLineEdit>(*form, "SplashScreenTitle"), "changed");
         Project stored = EveryFieldSet("/p/shop.cvp");
         form->PagesToProject(stored);
-        QCOMPARE(stored.ApplicationType, 0);
+        QCOMPARE(stored.ApplicationType, int{ApplicationKind::Console});
         QCOMPARE(stored.SplashScreenTitle, std::string("Starting the shop..."));
     }
 
@@ -262,14 +266,14 @@ private slots:
 
     void manifestFileOnlyForCustomManifests() {
         Project project = ValidProject("/p/shop.cvp");
-        project.ManifestFileType = 2;
+        project.ManifestFileType = ManifestKind::AdminAccess;
         project.ManifestFile = "mine.xml";
         ShowProject(*form, project);
         QCOMPARE(Find<QLineEdit>(*form, "ManifestFile")->text(), QString());
         Project stored = project;
         form->PagesToProject(stored);
         QCOMPARE(stored.ManifestFile, std::string("mine.xml"));
-        QCOMPARE(stored.ManifestFileType, 2);
+        QCOMPARE(stored.ManifestFileType, int{ManifestKind::AdminAccess});
     }
 
     void classpathLinesBecomeMarkers() {

@@ -52,7 +52,7 @@ private slots:
         QCOMPARE(WriteFileAssociation(), QString());
         QVERIFY(CheckFileAssociation());
 
-        QCOMPARE(ReadAll(folder->Path("data/mime/packages/corvane-project.xml")), MimePackageText());
+        QCOMPARE(ReadAll(folder->Path("data/mime/packages/corvane.xml")), MimePackageText());
         const QString entry = ReadAll(folder->Path("data/applications/corvane.desktop"));
         QVERIFY2(entry.contains("\nExec=" + ExecArgument(ProgramFile()) + " %f\n"), qPrintable(entry));
         QVERIFY(entry.contains("MimeType=" + ProjectMimeType() + ";"));
@@ -60,9 +60,19 @@ private slots:
                  QStringList{"corvane.desktop"});
     }
 
+    void writingReplacesAnEarlierVersionsPackage() {
+        // Earlier versions wrote the package under another name than the
+        // system installation's; left beside it, the type would be declared twice.
+        folder->MakeFolder("data/mime/packages");
+        folder->WriteFile("data/mime/packages/corvane-project.xml", MimePackageText().toUtf8());
+        QCOMPARE(WriteFileAssociation(), QString());
+        QCOMPARE(QDir(folder->Path("data/mime/packages")).entryList(QDir::Files), QStringList{"corvane.xml"});
+        QVERIFY(CheckFileAssociation());
+    }
+
     void eachMissingPartFailsTheCheck_data() {
         QTest::addColumn<QString>("removed");
-        QTest::newRow("MIME package") << "data/mime/packages/corvane-project.xml";
+        QTest::newRow("MIME package") << "data/mime/packages/corvane.xml";
         QTest::newRow("desktop entry") << "data/applications/corvane.desktop";
     }
     void eachMissingPartFailsTheCheck() {
@@ -115,7 +125,7 @@ private slots:
         folder->MakeFolder("system/applications");
         const QString link = folder->Path("prefix/bin/corvane");
         QVERIFY(QFile::link(ProgramFile(), link));
-        folder->WriteFile("system/mime/packages/corvane-project.xml", MimePackageText().toUtf8());
+        folder->WriteFile("system/mime/packages/corvane.xml", MimePackageText().toUtf8());
         folder->WriteFile("system/applications/corvane.desktop", DesktopEntryText(link).toUtf8());
         QVERIFY(CheckFileAssociation());
 
@@ -190,7 +200,7 @@ private slots:
         AskFileAssociation(nullptr);
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("Error"));
-        QVERIFY2(seen.text.contains(folder->Path("data/mime/packages/corvane-project.xml")), qPrintable(seen.text));
+        QVERIFY2(seen.text.contains(folder->Path("data/mime/packages/corvane.xml")), qPrintable(seen.text));
     }
 
     void theRememberedFolderDefaultsToHome() {

@@ -1,9 +1,11 @@
 // The Messages page with its language dialog, and the Version page.
+#include <QApplication>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -249,6 +251,36 @@ private slots:
         QVERIFY(!(Find<QTableWidget>(*form, "VerValues")->item(5, 0)->flags() & Qt::ItemIsEditable));
         QVERIFY(Find<QTableWidget>(*form, "VerValues")->selectedItems().size() <= 1);
         QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(3, 0)->text(), QStringLiteral("Legal Copyright"));
+    }
+
+    void versionRowsFitTheirTextWhenFirstShown_data() {
+        QTest::addColumn<int>("pointSize");  // 0 keeps the application's font
+        QTest::newRow("usual font") << 0;
+        QTest::newRow("large font") << 24;
+    }
+    void versionRowsFitTheirTextWhenFirstShown() {
+        QFETCH(int, pointSize);
+        const QFont usual = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(usual); });
+        if (pointSize) {
+            QFont large = usual;
+            large.setPointSize(pointSize);
+            QApplication::setFont(large);
+        }
+        TMainForm fresh;
+        ShowForm(fresh);
+        // No event runs between showing the page and its first paint.
+        fresh.ShowNode(VersionNode);
+        auto* grid = Find<QTableWidget>(fresh, "VerValues");
+        const int textHeight = grid->fontMetrics().height();
+        QList<int> heights;
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            heights << grid->rowHeight(row);
+            QVERIFY2(grid->rowHeight(row) > textHeight && grid->rowHeight(row) < 2 * textHeight,
+                     qPrintable(QStringLiteral("row %1: %2").arg(row).arg(grid->rowHeight(row))));
+        }
+        QTest::qWait(20);  // a later layout pass changes nothing
+        for (int row = 0; row < grid->rowCount(); ++row) QCOMPARE(grid->rowHeight(row), heights.at(row));
     }
 
     void languageButtonOpensOnTheSystemLanguage() {

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 
 #include "EditorTestSupport.h"
+#include "core/project/ProjectEnums.h"
 #include "editor/pages/ProjectPaths.h"
 #include "editor/shell/Preferences.h"
 
@@ -165,7 +166,7 @@ private slots:
 
     void manifestBrowseFillsTheField() {
         folder->WriteFile("app.xml", "<assembly/>");
-        Find<QComboBox>(*form, "ManifestFileType")->setCurrentIndex(4);
+        Find<QComboBox>(*form, "ManifestFileType")->setCurrentIndex(corvane::ManifestKind::CustomFile);
         QCOMPARE(form->ProblemCode, 13);
         QString title;
         ChooseInNextFileDialog({folder->Path("app.xml")}, &title);

@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 
 #include "EditorTestSupport.h"
+#include "core/project/ProjectEnums.h"
+#include "editor/pages/AppDetailsPage.h"
 #include "editor/pages/ValidationRules.h"
 #include "editor/shell/ProjectTree.h"
 #include "editor/shell/ValidationChecks.h"
@@ -60,7 +62,10 @@ std::vector<BreakingEdit> BreakingEdits() {
         {"8 classpath syntax", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "Classpath", "a.jar\nb.jar"); }},
         {"9 embedded syntax", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "JarFiles", "a.jar;\t\nb.jar"); }},
         {"10 main class", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "AppClass", " "); }},
-        {"11 instance arguments", [](TMainForm& f) { Find<QComboBox>(f, "MultiInstanceInvoke")->setCurrentIndex(1); }},
+        {"11 instance arguments",
+         [](TMainForm& f) {
+             Find<QComboBox>(f, "MultiInstanceInvoke")->setCurrentIndex(MultiInstanceChoice::CallMainWithArguments);
+         }},
         {"12 service name", [](TMainForm& f) { Check(Find<QRadioButton>(f, "AllowAsServiceYes")); }},
         {"13 service commands",
          [](TMainForm& f) {
@@ -74,10 +79,13 @@ std::vector<BreakingEdit> BreakingEdits() {
              RetypeIn<QLineEdit>(f, "SplashScreenTitle", "");
          }},
         {"15 splash missing", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "SplashScreenBitmap", "gone.bmp"); }},
-        {"16 custom manifest", [](TMainForm& f) { Find<QComboBox>(f, "ManifestFileType")->setCurrentIndex(4); }},
+        {"16 custom manifest",
+         [](TMainForm& f) {
+             Find<QComboBox>(f, "ManifestFileType")->setCurrentIndex(corvane::ManifestKind::CustomFile);
+         }},
         {"17 manifest missing",
          [](TMainForm& f) {
-             Find<QComboBox>(f, "ManifestFileType")->setCurrentIndex(4);
+             Find<QComboBox>(f, "ManifestFileType")->setCurrentIndex(corvane::ManifestKind::CustomFile);
              RetypeIn<QLineEdit>(f, "ManifestFile", "gone.xml");
          }},
     };
@@ -188,13 +196,13 @@ private slots:
     void blankTextsPassTheUntrimmedChecks() {
         Check(Find<QRadioButton>(*form, "StdoutFile"));
         Retype(Find<QLineEdit>(*form, "RedirectStdOut"), "  ");
-        Find<QComboBox>(*form, "MultiInstanceInvoke")->setCurrentIndex(1);
+        Find<QComboBox>(*form, "MultiInstanceInvoke")->setCurrentIndex(MultiInstanceChoice::CallMainWithArguments);
         Retype(Find<QLineEdit>(*form, "MultiInstanceInvokeArgs"), " ");
         QCOMPARE(form->ProblemCode, 0);
     }
 
     void multipleInstancesAllowedClearsTheArgumentCheck() {
-        Find<QComboBox>(*form, "MultiInstanceInvoke")->setCurrentIndex(1);
+        Find<QComboBox>(*form, "MultiInstanceInvoke")->setCurrentIndex(MultiInstanceChoice::CallMainWithArguments);
         QCOMPARE(form->ProblemCode, 9);
         Check(Find<QRadioButton>(*form, "AllowMultInstYes"));
         QCOMPARE(form->ProblemCode, 0);
@@ -308,7 +316,7 @@ private slots:
         QVERIFY(Find<QSpinBox>(*form, "ProdVer3")->isEnabled());
 
         QVERIFY(!Find<QLineEdit>(*form, "MultiInstanceInvokeArgs")->isEnabled());
-        Find<QComboBox>(*form, "MultiInstanceInvoke")->setCurrentIndex(1);
+        Find<QComboBox>(*form, "MultiInstanceInvoke")->setCurrentIndex(MultiInstanceChoice::CallMainWithArguments);
         QVERIFY(Find<QLineEdit>(*form, "MultiInstanceInvokeArgs")->isEnabled());
 
         QVERIFY(!Find<QLineEdit>(*form, "JvmErrUrlText")->isEnabled());
@@ -320,7 +328,7 @@ private slots:
         QVERIFY(Find<QPushButton>(*form, "JvmErrExeBtn")->isEnabled());
 
         QVERIFY(!Find<QPushButton>(*form, "ManifestFileBtn")->isEnabled());
-        Find<QComboBox>(*form, "ManifestFileType")->setCurrentIndex(4);
+        Find<QComboBox>(*form, "ManifestFileType")->setCurrentIndex(corvane::ManifestKind::CustomFile);
         QVERIFY(Find<QLineEdit>(*form, "ManifestFile")->isEnabled());
         QVERIFY(Find<QLabel>(*form, "ManifestFileLabel")->isEnabled());
         QVERIFY(Find<QPushButton>(*form, "ManifestFileBtn")->isEnabled());

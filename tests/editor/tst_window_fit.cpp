@@ -1,0 +1,111 @@
+// The main window on the screen it is given: the test runs on several
+// offscreen screens (ctest names them), sets CORVANE_EXPECT_SCROLLING to
+// whether the pages fit there, and checks that the window opens inside the
+// free area with every control reachable.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+#include "EditorTestSupport.h"
+
+using namespace corvane::editor;
+using namespace corvane::editor::test;
+
+namespace {
+
+bool Scrolls(const QScrollArea& area) {
+    return area.horizontalScrollBar()->maximum() > 0 || area.verticalScrollBar()->maximum() > 0;
+}
+
+bool IsControl(const QWidget* widget) {
+    return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
+           qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QPlainTextEdit*>(widget) ||
+           qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QTableWidget*>(widget);
+}
+
+}  // namespace
+
+class WindowFitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        form = std::make_unique<TMainForm>();
+        ShowForm(*form);
+        ShowProject(*form, ValidProject("/p/shop.cvp"));
+    }
+    void cleanup() {
+        form.reset();
+        QCOMPARE(TakePendingHandlers(), 0);
+        QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void opensCentredInsideTheFreeArea() {
+        const QRect area = form->screen()->availableGeometry();
+        const QRect frame = form->frameGeometry();
+        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("window %1,%2 %3x%4 on %5x%6")
+                                                      .arg(frame.x())
+                                                      .arg(frame.y())
+                                                      .arg(frame.width())
+                                                      .arg(frame.height())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
+        QVERIFY(frame.size() != form->size());  // the frame was taken into account
+        QVERIFY(qAbs(frame.center().x() - area.center().x()) <= 1);
+        QVERIFY(qAbs(frame.center().y() - area.center().y()) <= 1);
+        QVERIFY(form->minimumWidth() <= area.width());
+        QVERIFY(form->minimumHeight() <= area.height());
+    }
+
+    void pagesScrollOnlyWhereTheyDoNotFit() {
+        auto* pageArea = Find<QScrollArea>(*form, "PageArea");
+        QCOMPARE(pageArea->widget(), Find<QStackedWidget>(*form, "TabSheets"));
+        const QByteArray expected = qgetenv("CORVANE_EXPECT_SCROLLING");
+        QVERIFY2(!expected.isEmpty(), "the test is run by ctest, which says what to expect");
+        QCOMPARE(Scrolls(*pageArea), expected == "1");
+        // With room enough, the window opens at the size its pages want.
+        if (expected == "0") QCOMPARE(pageArea->viewport()->size(), pageArea->widget()->sizeHint());
+    }
+
+    void everyControlScrollsIntoViewAtTheSmallestSize() {
+        form->resize(form->minimumSize());
+        auto* pageArea = Find<QScrollArea>(*form, "PageArea");
+        auto* pages = Find<QStackedWidget>(*form, "TabSheets");
+        QWidget* viewport = pageArea->viewport();
+        int checked = 0;
+        for (int page = 0; page < pages->count(); ++page) {
+            pages->setCurrentIndex(page);
+            QApplication::processEvents();
+            for (QWidget* control : pages->widget(page)->findChildren<QWidget*>()) {
+                // The controls a user reaches: not the parts of others, nor popups.
+                if (!IsControl(control) || IsControl(control->parentWidget()) || control->window() != form.get() ||
+                    !control->isVisibleTo(pages))
+                    continue;
+                if (control->width() > viewport->width() || control->height() > viewport->height()) continue;
+                // The whole control, not only its text cursor as ensureWidgetVisible would.
+                const QPoint centre = control->mapTo(pages, control->rect().center());
+                pageArea->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+                const QRect shown(control->mapTo(viewport, QPoint()), control->size());
+                QVERIFY2(viewport->rect().contains(shown), qPrintable(control->objectName()));
+                ++checked;
+            }
+        }
+        QVERIFY2(
+            checked > 50,
+            qPrintable(
+                QStringLiteral("%1 controls in %2x%3").arg(checked).arg(viewport->width()).arg(viewport->height())));
+    }
+
+private:
+    std::unique_ptr<TMainForm> form;
+};
+
+CORVANE_EDITOR_TEST_MAIN(WindowFitTest)
+#include "tst_window_fit.moc"
