@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Launcher start-up cost under Wine: the time from process start to
 # JNI_CreateJavaVM in the test JVM, for a 64-bit launcher and for a minimal
-# exe that only loads the same jvm.dll, plus the size of the launcher that
-# corvanec generates for a project with defaults.
+# exe that only loads the same jvm.dll, plus the sizes of the 32-bit and
+# 64-bit launchers that corvanec generates for a project with defaults.
 #   bench/runtime/launcher-startup.sh [build folder] [runs]
 set -euo pipefail
 build=$(realpath "${1:-build}")
@@ -28,7 +28,7 @@ cp "$testjvm/testdep.dll" "$work/jre/bin/"
 # private runtime first, a class path, a few options.
 {
   printf '\xEF\xBB\xBF'
-  printf '%s\r\n' '[Corvane Project Definition]' 'ApplicationType=0' 'TargetExe64=app.exe' \
+  printf '%s\r\n' '[Corvane Project Definition]' 'ApplicationType=0' 'TargetExe=app32.exe' 'TargetExe64=app.exe' \
     'JvmMinVer=1.8' 'JvmDll=jre\bin\server\jvm.dll' 'JvmOptions=-Xmx256m|-Dapp.mode=bench' \
     'Classpath=app.jar;lib' 'JvmSearchOrder=012345' 'ExtractJarsLocal=2' 'AppClass=test.Main' \
     'ProcessPriority=3' '[MSGS1033]'
@@ -55,9 +55,11 @@ for ((i = 0; i < runs; i++)); do
 done
 launcher=$(printf '%s\n' "${launcher_values[@]}" | median)
 minimal=$(printf '%s\n' "${minimal_values[@]}" | median)
-size=$(stat -c %s "$work/app.exe")
+size64=$(stat -c %s "$work/app.exe")
+size32=$(stat -c %s "$work/app32.exe")
 echo "runs per figure:                 $runs (median)"
 echo "launcher, start to JVM creation: $launcher us"
 echo "minimal starter, same:           $minimal us"
 awk -v l="$launcher" -v m="$minimal" 'BEGIN {printf "launcher / minimal:              %.3f (%+.1f%%)\n", l/m, (l/m-1)*100}'
-echo "64-bit console launcher size:    $size bytes ($((size / 1024)) KB, goal 80 KB; default icon, no JARs)"
+echo "64-bit console launcher size:    $size64 bytes ($((size64 / 1024)) KB, goal 80 KB; default icon, no JARs)"
+echo "32-bit console launcher size:    $size32 bytes ($((size32 / 1024)) KB, goal 80 KB; default icon, no JARs)"

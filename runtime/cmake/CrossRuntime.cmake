@@ -1,11 +1,20 @@
 # corvane_cross_runtime(<folder> <triplet>): compiles the runtime sources with
 # <triplet>-g++ into ${CORVANE_PROGRAM_DIR}/<folder>, through the custom
 # target corvane_runtime_<folder>.
+#
+# Every launcher carries the whole runtime, so its size is what counts: the
+# library is optimised as one program (link-time optimisation) and handed to
+# the generator as a single plain object, which the generator's ld links like
+# any other (no plugin, no LTO at generation time). That lets the compiler
+# inline and merge across files, and template code that every file used to
+# carry its own copy of is kept once. Function sections stay off in that
+# object: on x86-64 each one is padded to 16 bytes, which costs more than the
+# few unused functions that --gc-sections could still drop.
 
 set(CORVANE_RUNTIME_CXXFLAGS
-  -std=c++17 -Os -nostdinc++
+  -std=c++17 -Oz -nostdinc++
   -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-asynchronous-unwind-tables
-  -fno-stack-protector -ffunction-sections -fdata-sections
+  -fno-stack-protector
   -Wall -Wextra -Wpedantic
   -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX -D_WIN32_WINNT=0x0601
   -I${PROJECT_SOURCE_DIR} -I${CMAKE_CURRENT_SOURCE_DIR}/src)
@@ -13,13 +22,23 @@ if(CORVANE_WERROR)
   list(APPEND CORVANE_RUNTIME_CXXFLAGS -Werror)
 endif()
 
+# The relocatable link that runs the optimisation. Without the linker plugin:
+# in a relocatable PE link, ld's plugin path discards COMDAT definitions
+# (static locals of inline functions, inline variables) that the optimised
+# code still refers to. -static-libgcc keeps the driver from adding undefined
+# references to libgcc's frame registration, which a relocatable output would
+# keep and every 32-bit launcher link would then fail on.
+set(CORVANE_RUNTIME_LTO_LINKFLAGS
+  -flto -flto-partition=one -fno-use-linker-plugin -flinker-output=nolto-rel
+  -nostdlib -static-libgcc -r)
+
 function(corvane_cross_compile compiler source object depfile out_var)
   get_filename_component(object_dir ${object} DIRECTORY)
   get_filename_component(depfile_dir ${depfile} DIRECTORY)
   add_custom_command(
     OUTPUT ${object}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${object_dir} ${depfile_dir}
-    COMMAND ${compiler} ${CORVANE_RUNTIME_CXXFLAGS} -MD -MF ${depfile} -c ${source} -o ${object}
+    COMMAND ${compiler} ${CORVANE_RUNTIME_CXXFLAGS} ${ARGN} -MD -MF ${depfile} -c ${source} -o ${object}
     DEPENDS ${source}
     DEPFILE ${depfile}
     COMMENT "Cross-compiling ${object}"
@@ -34,21 +53,31 @@ function(corvane_cross_runtime folder triplet)
   set(object_root ${CMAKE_CURRENT_BINARY_DIR}/${folder})
   set(tool_dir ${CORVANE_PROGRAM_DIR}/${folder})
 
-  set(library_objects)
+  # Intermediate code only; the machine code comes from the link below.
+  set(lto_objects)
   foreach(source ${corvane_runtime_sources})
     file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR}/src ${source})
     string(REGEX REPLACE "\\.cpp$" ".o" relative ${relative})
     corvane_cross_compile(${compiler} ${source} ${object_root}/${relative}
-      ${object_root}/${relative}.d object)
-    list(APPEND library_objects ${object})
+      ${object_root}/${relative}.d object -flto)
+    list(APPEND lto_objects ${object})
   endforeach()
+
+  set(runtime_object ${object_root}/runtime.o)
+  add_custom_command(
+    OUTPUT ${runtime_object}
+    COMMAND ${compiler} ${CORVANE_RUNTIME_CXXFLAGS} ${CORVANE_RUNTIME_LTO_LINKFLAGS} ${lto_objects}
+            -o ${runtime_object}
+    DEPENDS ${lto_objects}
+    COMMENT "Optimising the ${folder} runtime as one object"
+    VERBATIM)
 
   add_custom_command(
     OUTPUT ${tool_dir}/libruntime.a
     COMMAND ${CMAKE_COMMAND} -E make_directory ${tool_dir}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${tool_dir}/libruntime.a
-    COMMAND ${ar_${folder}} rcs ${tool_dir}/libruntime.a ${library_objects}
-    DEPENDS ${library_objects}
+    COMMAND ${ar_${folder}} rcs ${tool_dir}/libruntime.a ${runtime_object}
+    DEPENDS ${runtime_object}
     COMMENT "Archiving ${folder}/libruntime.a"
     VERBATIM)
 

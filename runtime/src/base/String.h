@@ -6,52 +6,32 @@ namespace corvane::runtime {
 
 // An owning, always zero-terminated string of 8-bit or UTF-16 code units.
 // Case-insensitive operations fold ASCII letters only.
+//
+// Only the two instantiations below exist, compiled once in String.cpp: every
+// launcher carries this code, and copies of it in each file that uses it would
+// survive into the launcher as duplicates.
 template <typename C> class BasicString {
 public:
     BasicString() = default;
-    BasicString(const C* text) { Append(text, TextLength(text)); }
-    BasicString(const C* text, int length) { Append(text, length); }
-    BasicString(const BasicString& other) { Append(other.data_, other.length_); }
+    BasicString(const C* text);
+    BasicString(const C* text, int length);
+    BasicString(const BasicString& other);
     BasicString(BasicString&& other) noexcept { Take(other); }
     ~BasicString() { FreeBlock(data_); }
 
-    BasicString& operator=(const BasicString& other) {
-        if (this != &other) {
-            length_ = 0;
-            Append(other.data_, other.length_);
-        }
-        return *this;
-    }
-    BasicString& operator=(BasicString&& other) noexcept {
-        if (this != &other) {
-            FreeBlock(data_);
-            Take(other);
-        }
-        return *this;
-    }
+    BasicString& operator=(const BasicString& other);
+    BasicString& operator=(BasicString&& other) noexcept;
 
-    static int TextLength(const C* text) {
-        int length = 0;
-        if (text)
-            while (text[length]) ++length;
-        return length;
-    }
+    static int TextLength(const C* text);
 
     int Length() const { return length_; }
     bool Empty() const { return length_ == 0; }
-    const C* CStr() const { return data_ ? data_ : EmptyText(); }
+    const C* CStr() const { return data_ ? data_ : emptyText_; }
     C operator[](int index) const { return data_[index]; }
     C& operator[](int index) { return data_[index]; }
     C Last() const { return length_ ? data_[length_ - 1] : C(0); }
 
-    BasicString& Append(const C* text, int length) {
-        if (length <= 0) return *this;
-        Reserve(length_ + length);
-        for (int i = 0; i < length; ++i) data_[length_ + i] = text[i];
-        length_ += length;
-        data_[length_] = 0;
-        return *this;
-    }
+    BasicString& Append(const C* text, int length);
     BasicString& Append(const BasicString& text) { return Append(text.data_, text.length_); }
     BasicString& Append(const C* text) { return Append(text, TextLength(text)); }
     BasicString& Append(C unit) { return Append(&unit, 1); }
@@ -64,74 +44,29 @@ public:
         Reserve(length);
         return data_;
     }
-    void SetLength(int length) {
-        Reserve(length);
-        length_ = length;
-        data_[length_] = 0;
-    }
+    void SetLength(int length);
     // Drops everything from the first zero unit on.
     void TrimAtZero() { SetLength(TextLength(CStr())); }
 
-    BasicString Substring(int start, int count = -1) const {
-        if (start < 0) start = 0;
-        if (start > length_) start = length_;
-        if (count < 0 || start + count > length_) count = length_ - start;
-        return BasicString(CStr() + start, count);
-    }
-    int Find(C unit, int start = 0) const {
-        for (int i = start; i < length_; ++i)
-            if (data_[i] == unit) return i;
-        return -1;
-    }
-    bool StartsWith(const C* text, bool ignoreCase = false) const {
-        int length = TextLength(text);
-        return length <= length_ && SameUnits(CStr(), text, length, ignoreCase);
-    }
-    bool EndsWith(const C* text, bool ignoreCase = false) const {
-        int length = TextLength(text);
-        return length <= length_ && SameUnits(CStr() + length_ - length, text, length, ignoreCase);
-    }
-    bool Equals(const C* text, bool ignoreCase = false) const {
-        return TextLength(text) == length_ && SameUnits(CStr(), text, length_, ignoreCase);
-    }
+    BasicString Substring(int start, int count = -1) const;
+    int Find(C unit, int start = 0) const;
+    bool StartsWith(const C* text, bool ignoreCase = false) const;
+    bool EndsWith(const C* text, bool ignoreCase = false) const;
+    bool Equals(const C* text, bool ignoreCase = false) const;
     bool operator==(const BasicString& other) const { return Equals(other.CStr()); }
     bool operator!=(const BasicString& other) const { return !Equals(other.CStr()); }
 
     // Without the units of code 32 and below at both ends.
-    BasicString Trimmed() const {
-        int start = 0;
-        int end = length_;
-        while (start < end && IsBlank(data_[start])) ++start;
-        while (end > start && IsBlank(data_[end - 1])) --end;
-        return Substring(start, end - start);
-    }
+    BasicString Trimmed() const;
     static bool IsBlank(C unit) { return unit > 0 && unit <= 32; }
 
-    void Replace(C from, C to) {
-        for (int i = 0; i < length_; ++i)
-            if (data_[i] == from) data_[i] = to;
-    }
+    void Replace(C from, C to);
 
 private:
-    static const C* EmptyText() {
-        static const C empty[1] = {0};
-        return empty;
-    }
-    static C Fold(C unit) { return unit >= 'A' && unit <= 'Z' ? C(unit + ('a' - 'A')) : unit; }
-    static bool SameUnits(const C* a, const C* b, int length, bool ignoreCase) {
-        for (int i = 0; i < length; ++i) {
-            if (ignoreCase ? Fold(a[i]) != Fold(b[i]) : a[i] != b[i]) return false;
-        }
-        return true;
-    }
-    void Reserve(int length) {
-        if (length < capacity_) return;
-        int capacity = capacity_ ? capacity_ * 2 : 32;
-        if (capacity <= length) capacity = length + 1;
-        data_ = static_cast<C*>(ResizeBlock(data_, sizeof(C) * capacity));
-        capacity_ = capacity;
-        data_[length_] = 0;
-    }
+    static const C emptyText_[1];
+
+    static bool SameUnits(const C* a, const C* b, int length, bool ignoreCase);
+    void Reserve(int length);
     void Take(BasicString& other) {
         data_ = other.data_;
         length_ = other.length_;
@@ -144,6 +79,9 @@ private:
     int length_ = 0;
     int capacity_ = 0;
 };
+
+extern template class BasicString<wchar_t>;
+extern template class BasicString<char>;
 
 using WString = BasicString<wchar_t>;
 using AString = BasicString<char>;

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 
+#include <stdlib.h>
 #include <windows.h>
 
 namespace corvane::runtime {
@@ -58,17 +59,12 @@ WString FromAscii(const char* text) { return WidenUnits(text); }
 WString FromUtf16(const char16_t* text) { return WidenUnits(text); }
 
 WString IntToText(long long value) {
-    wchar_t digits[24];
-    int count = 0;
-    unsigned long long magnitude = value < 0 ? 0ULL - static_cast<unsigned long long>(value) : value;
-    do {
-        digits[count++] = static_cast<wchar_t>(L'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude);
-    WString result;
-    if (value < 0) result += L'-';
-    while (count) result += digits[--count];
-    return result;
+    // The C library's conversion: a 64-bit division of our own would bring
+    // libgcc's division helpers into every 32-bit launcher.
+    WString text;
+    _i64tow(value, text.Buffer(20), 10);  // at most a sign and 19 digits
+    text.TrimAtZero();
+    return text;
 }
 
 int TextToInt(const WString& text, int fallback) {
