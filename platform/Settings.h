@@ -5,13 +5,17 @@
 
 namespace corvane::platform {
 
-// The per-user settings of both programs: strings by name. On POSIX the INI
-// file $XDG_CONFIG_HOME/Brenmoor/Corvane.ini (default ~/.config), section
-// [Corvane]; every write replaces the file atomically.
+// The per-user settings of both programs: strings by name, read once when
+// the store is made. On Windows the string values of the registry key
+// HKEY_CURRENT_USER\Software\Brenmoor\Corvane; on POSIX the INI file
+// $XDG_CONFIG_HOME/Brenmoor/Corvane.ini (default ~/.config), section
+// [Corvane], where every write replaces the file atomically.
 class SettingsStore {
 public:
-    // Path of the settings file; CORVANE_SETTINGS_FILE overrides it (tests).
-    static std::string FilePath();
+    // Where the settings live: the settings file, or the registry key.
+    // CORVANE_SETTINGS_FILE, or CORVANE_SETTINGS_KEY below
+    // HKEY_CURRENT_USER, overrides it (tests).
+    static std::string Location();
 
     SettingsStore();  // reads the file; a missing file gives no values
 

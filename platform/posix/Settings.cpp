@@ -79,7 +79,7 @@ bool Storable(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-std::string SettingsStore::FilePath() {
+std::string SettingsStore::Location() {
     std::string overridden = Environment("CORVANE_SETTINGS_FILE");
     if (!overridden.empty()) return overridden;
     std::string configHome = Environment("XDG_CONFIG_HOME");
@@ -89,7 +89,7 @@ std::string SettingsStore::FilePath() {
 }
 
 SettingsStore::SettingsStore() {
-    if (std::optional<std::string> content = ReadWholeFile(FilePath())) values_ = ParseSection(*content);
+    if (std::optional<std::string> content = ReadWholeFile(Location())) values_ = ParseSection(*content);
 }
 
 std::string SettingsStore::Read(const std::string& name, const std::string& fallback) const {
@@ -119,7 +119,7 @@ bool SettingsStore::Remove(const std::string& name) {
 }
 
 bool SettingsStore::Store() const {
-    const std::string path = FilePath();
+    const std::string path = Location();
     const std::string folder = FolderOf(path);
     if (!folder.empty() && !CreateFolders(folder)) return false;
     std::string content = "[";
