@@ -12,6 +12,7 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 mingw-w64-tools
   wine64 xvfb zip unzip
+  binutils-source bison flex m4
 )
 
 missing=()
