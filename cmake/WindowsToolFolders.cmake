@@ -26,9 +26,8 @@ execute_process(
   OUTPUT_VARIABLE CORVANE_WINDOWS_BINUTILS_DIR OUTPUT_STRIP_TRAILING_WHITESPACE
   RESULT_VARIABLE result)
 # A changed recipe names another cache folder.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CORVANE_WINDOWS_BINUTILS_SCRIPT}
-             ${PROJECT_SOURCE_DIR}/scripts/windows-binutils/pe-timestamp-source-date-epoch.patch
-             ${PROJECT_SOURCE_DIR}/scripts/windows-binutils/utf8-code-page.manifest)
+file(GLOB binutils_recipe CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/scripts/windows-binutils/*)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CORVANE_WINDOWS_BINUTILS_SCRIPT} ${binutils_recipe})
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "Windows-hosted binutils: install binutils-source (scripts/install-deps.sh)")
 endif()

@@ -2,19 +2,20 @@
 # Builds windres.exe and ld.exe for a Windows host, one pair per target
 # (w32: i686-w64-mingw32, w64: x86_64-w64-mingw32), from Debian's
 # binutils-source, which is the version of Debian's mingw-w64 binutils, with
-# the patch and the manifest in windows-binutils/.
+# the patches and the manifest in windows-binutils/.
 #
 #   scripts/build-windows-binutils.sh [--print-folder] [cache-root]
 #
 # The result lands in <cache-root>/binutils-<version>-<recipe>/{w32,w64}
 # (default cache root: ${XDG_CACHE_HOME:-~/.cache}/corvane), so a rebuild of
-# the project reuses it; <recipe> changes with this script and its patch.
+# the project reuses it; <recipe> changes with this script, its patches and
+# the manifest.
 # With --print-folder only the folder is printed, nothing is built.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 recipe_dir=$here/windows-binutils
-patch_file=$recipe_dir/pe-timestamp-source-date-epoch.patch
+patches=("$recipe_dir"/*.patch)
 manifest=$recipe_dir/utf8-code-page.manifest
 
 print_only=false
@@ -32,7 +33,7 @@ fi
 version=$(basename "$tarball")
 version=${version#binutils-}
 version=${version%.tar.*}
-recipe=$(cat "$0" "$patch_file" "$manifest" | sha256sum | cut -c1-8)
+recipe=$(cat "$0" "${patches[@]}" "$manifest" | sha256sum | cut -c1-8)
 folder=$cache_root/binutils-$version-$recipe
 
 if $print_only; then
@@ -53,7 +54,9 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/corvane-binutils.XXXXXX")
 trap 'if [[ $? == 0 ]]; then rm -rf "$work"; else echo "build-windows-binutils: logs in $work" >&2; fi' EXIT
 mkdir -p "$work/src" "$work/out"
 tar -xf "$tarball" -C "$work/src" --strip-components=1
-patch -d "$work/src" -p1 --quiet <"$patch_file"
+for patch_file in "${patches[@]}"; do
+  patch -d "$work/src" -p1 --quiet <"$patch_file"
+done
 # UTF-8 as the tools' ANSI code page: paths with any characters reach them
 # intact through the command line and open through the C runtime.
 cp "$manifest" "$work/utf8-code-page.manifest"
