@@ -72,9 +72,8 @@ std::string FolderOf(const std::string& path) {
 // A name or value the line format cannot hold unchanged.
 bool Storable(const std::string& name, const std::string& value) {
     std::string_view trimmedName = Trimmed(name);
-    return !name.empty() && trimmedName == name && name.front() != '[' && name.front() != ';' &&
-           name.front() != '#' && name.find_first_of("=\r\n") == std::string::npos &&
-           value.find_first_of("\r\n") == std::string::npos;
+    return !name.empty() && trimmedName == name && name.front() != '[' && name.front() != ';' && name.front() != '#' &&
+           name.find_first_of("=\r\n") == std::string::npos && value.find_first_of("\r\n") == std::string::npos;
 }
 
 }  // namespace
@@ -103,8 +102,10 @@ bool SettingsStore::Write(const std::string& name, const std::string& value) {
     if (auto found = values_.find(name); found != values_.end()) previous = found->second;
     values_[name] = value;
     if (Store()) return true;
-    if (previous) values_[name] = *previous;
-    else values_.erase(name);
+    if (previous)
+        values_[name] = *previous;
+    else
+        values_.erase(name);
     return false;
 }
 

@@ -15,8 +15,7 @@ bool IsSeparator(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 // Calls a Win32 function that fills a buffer and answers the length it needs
 // when the buffer is too small, until the text fits; empty on failure.
-template <typename Fill>
-std::wstring FilledText(Fill fill) {
+template <typename Fill> std::wstring FilledText(Fill fill) {
     std::wstring text(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = fill(text.data(), static_cast<DWORD>(text.size()));
@@ -54,8 +53,8 @@ public:
             char name[32];
             std::snprintf(name, sizeof name, ".corvane-%08X%04X", static_cast<unsigned>(guid.data1), guid.data2);
             path_ = folder + Wide(name);
-            file_.Reset(::CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                      FILE_ATTRIBUTE_TEMPORARY, nullptr));
+            file_.Reset(
+                ::CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_TEMPORARY, nullptr));
             if (!file_ && ::GetLastError() != ERROR_FILE_EXISTS) break;
         }
         if (!file_) path_.clear();
@@ -75,8 +74,7 @@ public:
     // existing target, so a new file is moved into place instead.
     bool ReplaceTarget(const std::wstring& target) {
         if (::GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES) return MoveIntoPlace(target);
-        if (::ReplaceFileW(target.c_str(), path_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                           nullptr)) {
+        if (::ReplaceFileW(target.c_str(), path_.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
             path_.clear();
             return true;
         }
@@ -113,9 +111,8 @@ std::string NativePath(std::string_view path) {
 
 std::string FullPath(const std::string& path) {
     const std::wstring wide = Wide(path.empty() ? "." : path);
-    return Utf8(FilledText([&](wchar_t* buffer, DWORD size) {
-        return ::GetFullPathNameW(wide.c_str(), size, buffer, nullptr);
-    }));
+    return Utf8(FilledText(
+        [&](wchar_t* buffer, DWORD size) { return ::GetFullPathNameW(wide.c_str(), size, buffer, nullptr); }));
 }
 
 std::string CurrentDirectory() {

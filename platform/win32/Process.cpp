@@ -24,9 +24,10 @@ struct PipeEnds {
 PipeEnds CreatePipeEnds(const std::string& runName) {
     PipeEnds ends;
     const std::wstring name = Wide(runName);
-    ends.server.Reset(::CreateNamedPipeW(name.c_str(), PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
-                                         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS, 1,
-                                         0, PipeBufferSize, 0, nullptr));
+    ends.server.Reset(::CreateNamedPipeW(name.c_str(),
+                                         PIPE_ACCESS_INBOUND | FILE_FLAG_OVERLAPPED | FILE_FLAG_FIRST_PIPE_INSTANCE,
+                                         PIPE_TYPE_BYTE | PIPE_READMODE_BYTE | PIPE_WAIT | PIPE_REJECT_REMOTE_CLIENTS,
+                                         1, 0, PipeBufferSize, 0, nullptr));
     if (!ends.server) {
         ends.failure = RunFailure::CreatePipe;
         return ends;
@@ -47,9 +48,9 @@ PipeEnds CreatePipeEnds(const std::string& runName) {
     if (!::ConnectNamedPipe(ends.server.Get(), &connecting)) {
         DWORD ignored = 0;
         const DWORD error = ::GetLastError();
-        const bool connected = error == ERROR_PIPE_CONNECTED ||
-                               (error == ERROR_IO_PENDING &&
-                                ::GetOverlappedResult(ends.server.Get(), &connecting, &ignored, TRUE));
+        const bool connected =
+            error == ERROR_PIPE_CONNECTED ||
+            (error == ERROR_IO_PENDING && ::GetOverlappedResult(ends.server.Get(), &connecting, &ignored, TRUE));
         if (!connected) ends.failure = RunFailure::ConnectPipe;
     }
     return ends;
@@ -86,8 +87,10 @@ public:
                     const DWORD error = ::GetLastError();
                     if (error == ERROR_IO_INCOMPLETE) return true;
                     pending_ = false;
-                    if (error == ERROR_BROKEN_PIPE) atEnd_ = true;
-                    else return false;
+                    if (error == ERROR_BROKEN_PIPE)
+                        atEnd_ = true;
+                    else
+                        return false;
                     continue;
                 }
                 pending_ = false;
@@ -136,8 +139,8 @@ struct StartedProcess {
 // rather than waiting for a console that is not there.
 UniqueHandle OpenNullInput() {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return UniqueHandle(::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
-                                      OPEN_EXISTING, 0, nullptr));
+    return UniqueHandle(
+        ::CreateFileW(L"NUL", GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, OPEN_EXISTING, 0, nullptr));
 }
 
 bool StartProcess(const ProcessLaunch& launch, HANDLE output, StartedProcess& started) {

@@ -82,8 +82,8 @@ bool SettingsStore::Write(const std::string& name, const std::string& value) {
         return false;
     const std::wstring data = Wide(value);
     const auto size = static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t));
-    if (::RegSetValueExW(key.Get(), Wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
-                         size) != ERROR_SUCCESS)
+    if (::RegSetValueExW(key.Get(), Wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()), size) !=
+        ERROR_SUCCESS)
         return false;
     values_[name] = value;
     return true;

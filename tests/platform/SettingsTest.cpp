@@ -95,8 +95,8 @@ TEST(SettingsStorePath, FollowsTheConfigurationFolderRules) {
         EXPECT_EQ(SettingsStore::Location(), "/cfg/Brenmoor/Corvane.ini");
     }
     ScopedEnvironment home("HOME", "/home/someone");
-    for (const std::optional<std::string>& xdg : {std::optional<std::string>{}, std::optional<std::string>{""},
-                                                  std::optional<std::string>{"relative/cfg"}}) {
+    for (const std::optional<std::string>& xdg :
+         {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"relative/cfg"}}) {
         ScopedEnvironment configHome("XDG_CONFIG_HOME", xdg);
         EXPECT_EQ(SettingsStore::Location(), "/home/someone/.config/Brenmoor/Corvane.ini");
     }

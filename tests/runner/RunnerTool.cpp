@@ -43,7 +43,8 @@ int main(int argc, char* argv[]) {
     std::setvbuf(stderr, nullptr, _IONBF, 0);
     if (mode == "silent") return 0;
     if (mode == "mixed") {
-        for (long i = 0; i < n; ++i) std::fprintf(i % 2 == 0 ? stdout : stderr, "%s line %ld\n", i % 2 == 0 ? "out" : "err", i);
+        for (long i = 0; i < n; ++i)
+            std::fprintf(i % 2 == 0 ? stdout : stderr, "%s line %ld\n", i % 2 == 0 ? "out" : "err", i);
         return 0;
     }
     if (mode == "last") {

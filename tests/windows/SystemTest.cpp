@@ -26,8 +26,13 @@ std::string Hex(const Md5::Digest& digest) {
 TEST(Win32Text, Utf8AndUtf16RoundTripAndReplaceInvalidInput) {
     const std::string text = "Ελληνικά 漢字 100% \xF0\x9F\x98\x80";
     EXPECT_EQ(Utf8(Wide(text)), text);
-    EXPECT_EQ(Wide("a\xFF" "b"), L"a\xFFFD" L"b");
-    EXPECT_EQ(Utf8(std::wstring{L'a', static_cast<wchar_t>(0xD800), L'b'}), "a\xEF\xBF\xBD" "b");
+    EXPECT_EQ(Wide("a\xFF"
+                   "b"),
+              L"a\xFFFD"
+              L"b");
+    EXPECT_EQ(Utf8(std::wstring{L'a', static_cast<wchar_t>(0xD800), L'b'}),
+              "a\xEF\xBF\xBD"
+              "b");
     EXPECT_EQ(AnsiToUtf16("Ωmega"), u"Ωmega");
     EXPECT_EQ(Utf16ToAnsi(u"Ωmega"), "Ωmega");
     EXPECT_EQ(Wide(""), L"");
@@ -89,8 +94,8 @@ TEST(Win32Locale, NamesAndCodePagesFromTheSystem) {
         std::uint32_t lcid;
         int codePage;
     };
-    for (const Case& c : {Case{1033, 1252}, Case{1049, 1251}, Case{1041, 932}, Case{1032, 1253}, Case{2052, 936},
-                          Case{1081, 0}}) {
+    for (const Case& c :
+         {Case{1033, 1252}, Case{1049, 1251}, Case{1041, 932}, Case{1032, 1253}, Case{2052, 936}, Case{1081, 0}}) {
         EXPECT_EQ(DefaultAnsiCodePage(c.lcid), c.codePage) << c.lcid;
     }
     EXPECT_NE(SystemDefaultLcid(), 0u);
