@@ -43,7 +43,7 @@ int RunCorvanec(int argc, const char* const argv[]) {
     } catch (const CppException& error) {
         console.Verbose = true;
         ReportError(error, &console);
-        console.Print("Project generation failed.\n");
+        console.Print("%s\n", GenerationFailedText);
         return -1;
     }
     return 0;

@@ -48,27 +48,25 @@ function(corvane_copy_toolchain_files platform triplet outputs)
   set(${outputs} ${${outputs}} ${copied} PARENT_SCOPE)
 endfunction()
 
-# One tool folder: windres and ld as real files, cpp as a small wrapper, the
-# startup objects and libraries. Adds the created files to `outputs`.
+# One tool folder: windres and ld as real files, our own preprocessor as cpp
+# (nothing in the folder refers to the build host), the startup objects and
+# libraries. Adds the created files to `outputs`.
 function(corvane_fill_tool_folder platform triplet outputs)
   set(folder ${CORVANE_PROGRAM_DIR}/${platform})
   set(created "")
   corvane_find_mingw_tool(CORVANE_${platform}_WINDRES ${triplet} windres)
   corvane_find_mingw_tool(CORVANE_${platform}_LD ${triplet} ld)
-  corvane_find_mingw_tool(CORVANE_${platform}_CPP ${triplet} cpp)
 
   corvane_copy_into_program_folder(${CORVANE_${platform}_WINDRES} ${folder}/windres created)
   corvane_copy_into_program_folder(${CORVANE_${platform}_LD} ${folder}/ld created)
 
-  # windres runs "./cpp <script>" with the tool folder as current directory. A
-  # copied cross cpp driver would look for cc1 relative to its own place and
-  # not find it, so the tool folder holds a wrapper that starts the packaged
-  # driver, which finds cc1 where the package put it.
-  set(CORVANE_REAL_CPP ${CORVANE_${platform}_CPP})
-  configure_file(${PROJECT_SOURCE_DIR}/cmake/ToolFolderCpp.sh.in ${CMAKE_CURRENT_BINARY_DIR}/${platform}-cpp @ONLY
-                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
-                                  WORLD_READ WORLD_EXECUTE)
-  corvane_copy_into_program_folder(${CMAKE_CURRENT_BINARY_DIR}/${platform}-cpp ${folder}/cpp created)
+  add_custom_command(
+    OUTPUT ${folder}/cpp
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:corvane_rcpp> ${folder}/cpp
+    DEPENDS corvane_rcpp
+    COMMENT "Program folder: ${folder}/cpp"
+    VERBATIM)
+  list(APPEND created ${folder}/cpp)
 
   corvane_copy_toolchain_files(${platform} ${triplet} created)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,8 @@ namespace corvane::platform {
 // surrogates, become U+FFFD; neither direction fails.
 std::u16string AnsiToUtf16(std::string_view text);
 std::string Utf16ToAnsi(std::u16string_view text);
+
+// AnsiToUtf16 of a text that is valid in the code page; none otherwise.
+std::optional<std::u16string> AnsiToUtf16IfValid(std::string_view text);
 
 }  // namespace corvane::platform

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
-"""Draws Corvane's default launcher icon and writes res/icon.ico.
+"""Draws Corvane's default launcher icon and writes res/icon.ico, and its
+256-pixel image as dist/corvane.png, the programs' icon on the desktop.
 
 A rounded tile with a blue-to-teal gradient carrying a white launch arrow (a
 chevron over a short bar). Every size is drawn from the shapes, 4x4
-supersampled; the sizes up to 64 are 32-bit DIBs, 256 is a PNG image.
+supersampled, and stored as a PNG image: Windows reads PNG images in icons of
+every size since Vista, and they take a quarter of the room of 32-bit DIBs
+(the icon is in every launcher).
 Run it again after changing the design; the .ico is committed.
 """
 import math
@@ -79,20 +82,6 @@ def render(size):
     return rows
 
 
-def dib(size, rows):
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, 0, 0, 0, 0, 0)
-    pixels = b"".join(bytes((b, g, r, a)) for row in reversed(rows) for (r, g, b, a) in row)
-    mask_stride = ((size + 31) // 32) * 4
-    mask = bytearray()
-    for row in reversed(rows):
-        bits = bytearray(mask_stride)
-        for x, (_, _, _, a) in enumerate(row):
-            if a == 0:
-                bits[x // 8] |= 0x80 >> (x % 8)
-        mask += bits
-    return header + pixels + bytes(mask)
-
-
 def png(size, rows):
     def chunk(kind, data):
         return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
@@ -102,11 +91,13 @@ def png(size, rows):
 
 
 def main():
-    target = Path(sys.argv[1]) if len(sys.argv) > 1 else Path(__file__).resolve().parent.parent / "res" / "icon.ico"
+    root = Path(__file__).resolve().parent.parent
+    target = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "res" / "icon.ico"
+    desktop_icon = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "dist" / "corvane.png"
     images = []
     for size in SIZES:
         rows = render(size)
-        images.append((size, png(size, rows) if size >= 256 else dib(size, rows)))
+        images.append((size, png(size, rows)))
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
     data = b""
@@ -115,6 +106,8 @@ def main():
         data += image
     target.write_bytes(directory + data)
     print(f"{target}: {len(images)} images, {len(directory) + len(data)} bytes")
+    desktop_icon.write_bytes(images[-1][1])
+    print(f"{desktop_icon}: {SIZES[-1]} pixels")
 
 
 if __name__ == "__main__":

@@ -26,8 +26,7 @@ corvane::Project LargeProject(const QTemporaryDir& folder) {
     project.AppClass = "com.example.Shop";
     project.AppIcon = "app.ico";
     project.SplashScreenBitmap = "splash.bmp";
-    for (int i = 0; i < 1000; ++i)
-        project.Classpath += "lib/library-" + std::to_string(i) + ".jar;|";
+    for (int i = 0; i < 1000; ++i) project.Classpath += "lib/library-" + std::to_string(i) + ".jar;|";
     return project;
 }
 
@@ -41,8 +40,7 @@ void ValidateProjectRun(benchmark::State& state) {
         state.SkipWithError("the project does not pass validation");
         return;
     }
-    for (auto _ : state)
-        form.ValidateProject(true);
+    for (auto _ : state) form.ValidateProject(true);
     state.SetLabel("1,000 class path entries, icon and splash present");
 }
 BENCHMARK(ValidateProjectRun)->Unit(benchmark::kMicrosecond);
@@ -53,8 +51,7 @@ int main(int argc, char** argv) {
     // Offscreen, with settings in a temporary folder: the benchmark never
     // touches the user's own.
     static QTemporaryDir home;
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("CORVANE_SETTINGS_FILE", home.filePath("settings.ini").toUtf8());
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);

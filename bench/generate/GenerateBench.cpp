@@ -93,10 +93,10 @@ void ToolRunsAlone(benchmark::State& state) {
             std::string output;
             const fs::path before = fs::current_path();
             fs::current_path(toolFolder);
-            corvane::RunProcess(std::nullopt,
-                                "windres --preprocessor=./cpp " + corvane::QuoteArgument(script) + " " +
-                                    corvane::QuoteArgument(object),
-                                std::nullopt, output);
+            corvane::RunProcess(
+                std::nullopt,
+                "windres --preprocessor=./cpp " + corvane::QuoteArgument(script) + " " + corvane::QuoteArgument(object),
+                std::nullopt, output);
             fs::current_path(before);
             const auto tool = [&](const char* name) { return corvane::QuoteArgument(toolFolder + "/" + name) + " "; };
             corvane::RunProcess(toolFolder + "/ld",

@@ -42,14 +42,14 @@ std::vector<std::string> MakeJars(const fs::path& folder, std::size_t totalMiB) 
     for (std::size_t f = 0; f < FileCount; ++f) {
         const std::string path = (folder / ("lib" + std::to_string(f) + ".jar")).string();
         std::ofstream out(path, std::ios::binary);
-        for (std::size_t mib = 0; mib < totalMiB / FileCount; ++mib) out.write(block.data(), static_cast<std::streamsize>(block.size()));
+        for (std::size_t mib = 0; mib < totalMiB / FileCount; ++mib)
+            out.write(block.data(), static_cast<std::streamsize>(block.size()));
         files.push_back(path);
     }
     return files;
 }
 
-template <typename Work>
-double Seconds(Work work) {
+template <typename Work> double Seconds(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
@@ -88,7 +88,8 @@ int main(int argc, char* argv[]) {
         fs::remove(packed);
         fs::remove(concatenated);
         packSeconds = std::min(packSeconds, Seconds([&] { project.GenerateJars(packed, nullptr); }));
-        catSeconds = std::min(catSeconds, Seconds([&] { corvane::RunProcess(std::nullopt, catCommand, std::nullopt, output); }));
+        catSeconds =
+            std::min(catSeconds, Seconds([&] { corvane::RunProcess(std::nullopt, catCommand, std::nullopt, output); }));
     }
     const long peak = PeakResidentKiB();
 

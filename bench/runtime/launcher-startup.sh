@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
 # Launcher start-up cost under Wine: the time from process start to
 # JNI_CreateJavaVM in the test JVM, for a 64-bit launcher and for a minimal
-# exe that only loads the same jvm.dll, plus the launcher's size.
+# exe that only loads the same jvm.dll, plus the size of the launcher that
+# corvanec generates for a project with defaults.
 #   bench/runtime/launcher-startup.sh [build folder] [runs]
 set -euo pipefail
 build=$(realpath "${1:-build}")
 runs=${2:-25}
 starter=$build/bench/runtime/minimal-starter.exe
+corvanec=$build/bin/corvanec
 testjvm=$build/tests/runtime/testjvm
 w64=$build/bin/w64
-[ -f "$starter" ] && [ -f "$testjvm/jvm.dll" ] && [ -f "$w64/libruntime.a" ] || {
+[ -f "$starter" ] && [ -f "$testjvm/jvm.dll" ] && [ -f "$w64/libruntime.a" ] && [ -x "$corvanec" ] || {
   echo "build the tree first (cmake --build $build)" >&2; exit 1; }
 
 work=$(mktemp -d)
@@ -21,29 +23,17 @@ wine wineboot -i </dev/null >/dev/null 2>&1 || true
 cp "$testjvm/jvm.dll" "$work/jre/bin/server/"
 cp "$testjvm/testdep.dll" "$work/jre/bin/"
 
-# A typical launcher: private runtime first, a class path, a few options.
-triplet=x86_64-w64-mingw32
-gcclib=$(dirname "$($triplet-gcc -print-libgcc-file-name)")
-mingwlib=$(dirname "$($triplet-gcc -print-file-name=crt2.o)")
+# A typical launcher as the generator makes it from a project with defaults
+# (the default icon, manifest, error dialog, English messages, no JARs):
+# private runtime first, a class path, a few options.
 {
-  echo 'LANGUAGE 0,0'
-  echo 'STRINGTABLE DISCARDABLE'
-  echo 'BEGIN'
-  echo '1001 "1.8"'
-  echo '1002 "jre\\bin\\server\\jvm.dll"'
-  echo '1003 "-Xmx256m -Dapp.mode=bench"'
-  echo '1004 "app.jar;lib"'
-  echo '1005 "012345"'
-  echo '1007 "2"'
-  echo '1012 "3F1444575817115B22"'  # test.Main under the shared key
-  echo '1033 "3"'
-  echo 'END'
-} > "$work/launcher.rc"
-$triplet-windres "$work/launcher.rc" -o "$work/launcher.res.o"
-$triplet-ld -Bstatic -s --gc-sections -o "$work/app.exe" "$w64/c.o" "$work/launcher.res.o" \
-  "$mingwlib/crt2.o" "$gcclib/crtbegin.o" "$gcclib/crtend.o" -L"$w64" -L"$mingwlib" -L"$gcclib" \
-  -lruntime -lmingw32 -lgcc -lmoldname -lmingwex -lmsvcrt -lgdi32 -luser32 -lkernel32 -ladvapi32 \
-  -lshell32 -lcomctl32
+  printf '\xEF\xBB\xBF'
+  printf '%s\r\n' '[Corvane Project Definition]' 'ApplicationType=0' 'TargetExe64=app.exe' \
+    'JvmMinVer=1.8' 'JvmDll=jre\bin\server\jvm.dll' 'JvmOptions=-Xmx256m|-Dapp.mode=bench' \
+    'Classpath=app.jar;lib' 'JvmSearchOrder=012345' 'ExtractJarsLocal=2' 'AppClass=test.Main' \
+    'ProcessPriority=3' '[MSGS1033]'
+} > "$work/app.cvp"
+"$build/bin/corvanec" "$work/app.cvp" >/dev/null
 cp "$starter" "$work/starter.exe"
 
 run_once() {  # prints startup_us of one run of "$@"
@@ -70,4 +60,4 @@ echo "runs per figure:                 $runs (median)"
 echo "launcher, start to JVM creation: $launcher us"
 echo "minimal starter, same:           $minimal us"
 awk -v l="$launcher" -v m="$minimal" 'BEGIN {printf "launcher / minimal:              %.3f (%+.1f%%)\n", l/m, (l/m-1)*100}'
-echo "64-bit console launcher size:    $size bytes ($((size / 1024)) KB, limit 100 KB)"
+echo "64-bit console launcher size:    $size bytes ($((size / 1024)) KB, goal 80 KB; default icon, no JARs)"

@@ -1,7 +1,12 @@
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "core/generate/Paths.h"
+#include "core/generate/ResourceCompilerInput.h"
 #include "core/generate/ResourceScript.h"
+#include "core/generate/ToolDigestChecks.h"
+#include "core/generate/ToolNames.h"
 #include "core/generate/WorkFiles.h"
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
@@ -12,9 +17,22 @@ namespace corvane {
 void Project::Generate(ConsoleInterface* console) const {
     if (console != nullptr) console->Print("Generating executable ...");
 
+    const struct {
+        const char* platform;
+        const std::string& target;
+    } builds[] = {{"w32", TargetExe}, {"w64", TargetExe64}};
+    // The resource compilers are digested while the script is composed.
+    ToolDigestChecks toolDigests;
+    std::vector<std::string> resourceCompilers;
+    for (const auto& build : builds)
+        if (!build.target.empty()) resourceCompilers.push_back(ToolFilePath(build.platform, ResourceCompilerTool));
+    toolDigests.Prefetch(resourceCompilers);
+
     WorkFiles workFiles;  // deletes the script, the object and the JAR data on every exit
     const std::string scriptPath = workFiles.Choose(".rc");
     const std::string objectPath = workFiles.Choose(".o");
+    // Refused before anything is written, rather than after the JARs are packed.
+    if (!resourceCompilers.empty()) CheckResourceCompilerInput(scriptPath);
     {
         std::optional<platform::File> script = platform::File::CreateForWriting(scriptPath);
         if (!script) throw FileWriteException(scriptPath);
@@ -22,15 +40,10 @@ void Project::Generate(ConsoleInterface* console) const {
         if (!script->Write(text) || !script->Close()) throw FileWriteException(scriptPath);
     }
 
-    const struct {
-        const char* platform;
-        const std::string& target;
-    } builds[] = {{"w32", TargetExe}, {"w64", TargetExe64}};
     for (const auto& build : builds) {
         if (build.target.empty()) continue;
-        BuildExecutable(build.platform, scriptPath, objectPath, build.target);
-        if (console != nullptr)
-            console->Print("Corvane executable generated: %s", ResolvePath(build.target).c_str());
+        BuildExecutable(build.platform, scriptPath, objectPath, build.target, toolDigests);
+        if (console != nullptr) console->Print("Corvane executable generated: %s", ResolvePath(build.target).c_str());
     }
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "contract/LauncherContract.h"
 #include "core/generate/JarFolder.h"
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
@@ -17,7 +18,7 @@ constexpr int OpenFailedLine = 581;
 constexpr int SizeFailedLine = 595;
 constexpr int ReadFailedLine = 604;
 
-constexpr std::uint64_t LargestPackableSize = 0xFFFFFFFFu;
+constexpr std::uint64_t LargestPackableSize = (std::uint64_t{1} << (8 * contract::JarSizeSize)) - 1;
 
 void AppendLittleEndian(std::string& out, std::uint64_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xFF);
@@ -38,7 +39,7 @@ public:
 
     void WriteCount(std::size_t count) {
         std::string bytes;
-        AppendLittleEndian(bytes, count, 4);
+        AppendLittleEndian(bytes, count, contract::JarCountSize);
         Write(bytes);
     }
 
@@ -52,8 +53,8 @@ public:
                                    "\nFiles of 4 GiB or more cannot be embedded in a launcher.");
         std::string header = EntryName(sourcePath);
         header += '\0';
-        AppendLittleEndian(header, attributes->lastWriteTime, 8);
-        AppendLittleEndian(header, attributes->size, 4);
+        AppendLittleEndian(header, attributes->lastWriteTime, contract::JarTimeSize);
+        AppendLittleEndian(header, attributes->size, contract::JarSizeSize);
         Write(header);
         CopyContent(*source, sourcePath, attributes->size);
     }

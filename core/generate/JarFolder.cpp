@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 #include <string_view>
 
 #include "core/project/Errors.h"
 #include "platform/Directory.h"
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
+#include "platform/PathText.h"
 
 namespace corvane {
 
@@ -18,13 +21,13 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
                       [](char lower, char c) { return std::tolower(static_cast<unsigned char>(c)) == lower; });
 }
 
-bool IsJarOrZip(std::string_view name) { return EndsWithIgnoringCase(name, ".jar") || EndsWithIgnoringCase(name, ".zip"); }
-
-bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
+bool IsJarOrZip(std::string_view name) {
+    return EndsWithIgnoringCase(name, ".jar") || EndsWithIgnoringCase(name, ".zip");
+}
 
 std::string FolderToList(const std::string& folder) {
     std::string listed = folder;
-    if (!listed.empty() && IsPathSeparator(listed.back())) listed.pop_back();
+    if (!listed.empty() && platform::IsPathSeparator(listed.back())) listed.pop_back();
     return listed.empty() ? std::string(1, platform::PathSeparator) : listed;
 }
 
@@ -43,33 +46,70 @@ std::vector<std::string> SplitPieces(const std::string& text) {
     return pieces;
 }
 
-}  // namespace
-
-bool AddJarFolder(std::vector<std::string>& files, const std::string& folder) {
-    return platform::ListDirectory(FolderToList(folder), [&](const platform::DirectoryEntry& entry) {
-        const std::string path = folder + platform::PathSeparator + entry.name;
-        if (entry.isDirectory) return AddJarFolder(files, path);
-        if (IsJarOrZip(entry.name)) files.push_back(path);
-        return true;
-    });
-}
-
-std::vector<std::string> CollectEmbeddedFiles(const std::string& embeddedJars) {
-    std::vector<std::string> files;
-    for (std::string& piece : SplitPieces(embeddedJars)) {
+// The files found so far, with what has been walked and listed: a link back
+// up the tree, or a second path to the same file, adds nothing.
+class EmbeddedFileList {
+public:
+    void AddPiece(std::string piece) {
         // A piece with "%" names a file by a variable: taken without a check.
         if (piece.find('%') != std::string::npos) {
-            files.push_back(std::move(piece));
-            continue;
+            files_.push_back(std::move(piece));
+            return;
         }
         const auto attributes = platform::GetFileAttributes(platform::NativePath(piece));
         if (!attributes) throw FileReadException(piece);
         if (attributes->isDirectory)
-            AddJarFolder(files, piece);
+            AddFolder(piece);
         else
-            files.push_back(std::move(piece));
+            AddFile(std::move(piece));
     }
-    return files;
+
+    std::vector<std::string> Files() && { return std::move(files_); }
+
+private:
+    void AddFolder(const std::string& folder) {
+        const std::string listed = FolderToList(folder);
+        const auto identity = platform::GetFileIdentity(listed);
+        if (!identity) throw FileReadException(folder);
+        if (!walkedFolders_.insert(*identity).second) return;
+        std::vector<platform::DirectoryEntry> entries;
+        const bool complete = platform::ListDirectory(listed, [&](const platform::DirectoryEntry& entry) {
+            entries.push_back(entry);
+            return true;
+        });
+        if (!complete) throw FileReadException(folder);
+        // Name order, not the file system's: a folder then packs the same on
+        // every machine, which reproducible launchers need.
+        std::sort(entries.begin(), entries.end(),
+                  [](const platform::DirectoryEntry& a, const platform::DirectoryEntry& b) { return a.name < b.name; });
+        for (const platform::DirectoryEntry& entry : entries) {
+            std::string path = folder + platform::PathSeparator + entry.name;
+            if (entry.isDirectory)
+                AddFolder(path);
+            else if (IsJarOrZip(entry.name))
+                AddFile(std::move(path));
+        }
+    }
+
+    // A file that cannot be reached (a dangling link) is listed all the
+    // same, so that packing it reports the error.
+    void AddFile(std::string path) {
+        const auto identity = platform::GetFileIdentity(path);
+        if (identity && !listedFiles_.insert(*identity).second) return;
+        files_.push_back(std::move(path));
+    }
+
+    std::set<platform::FileIdentity> walkedFolders_;
+    std::set<platform::FileIdentity> listedFiles_;
+    std::vector<std::string> files_;
+};
+
+}  // namespace
+
+std::vector<std::string> CollectEmbeddedFiles(const std::string& embeddedJars) {
+    EmbeddedFileList list;
+    for (std::string& piece : SplitPieces(embeddedJars)) list.AddPiece(std::move(piece));
+    return std::move(list).Files();
 }
 
 }  // namespace corvane

@@ -5,14 +5,13 @@
 
 namespace corvane {
 
-// Adds the JAR and ZIP files below `folder` to `files`, walking subfolders at
-// once (depth first). Paths keep `folder` as written. Returns false when a
-// folder could not be listed; what was found before stays in `files`.
-bool AddJarFolder(std::vector<std::string>& files, const std::string& folder);
-
-// The files an EmbeddedJars value names, pieces split at ";" and "|":
-// folders expanded by AddJarFolder, files taken as they are. Throws
-// FileReadException naming a piece that does not exist.
+// The files an EmbeddedJars value names, pieces split at ";" and "|": folders
+// expanded into the JAR and ZIP files below them in name order, subfolders
+// walked at once (depth first), paths keeping the folder as written; files named directly
+// are taken as they are. Every folder is walked once and every file listed
+// once, however many paths (links, repeated pieces) reach it. Throws
+// FileReadException naming a piece that does not exist or a folder that
+// cannot be listed.
 std::vector<std::string> CollectEmbeddedFiles(const std::string& embeddedJars);
 
 }  // namespace corvane

@@ -35,8 +35,7 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 }
 
 bool StartsWithIgnoringCase(std::string_view line, std::string_view prefix) {
-    return line.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), line.begin(), [](char a, char b) {
+    return line.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), line.begin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }

@@ -9,15 +9,18 @@ bool IsBlank(char c) {
     return code >= 1 && code <= 32;
 }
 
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
 class Tokenizer {
 public:
     explicit Tokenizer(std::string_view text) : text_(text.substr(0, text.find('\0'))) {}
 
-    std::vector<std::string> Tokens() {
-        std::vector<std::string> tokens;
+    std::vector<JvmOptionToken> Tokens() {
+        std::vector<JvmOptionToken> tokens;
         SkipBlanks();
         while (at_ < text_.size()) {
-            tokens.push_back(text_[at_] == '"' ? QuotedToken() : PlainToken());
+            const bool quoted = text_[at_] == '"';
+            tokens.push_back({quoted ? QuotedToken() : PlainToken(), quoted});
             SkipBlanks();
         }
         return tokens;
@@ -35,7 +38,7 @@ private:
     }
 
     // Without a closing quote the last character of the token is lost, as the
-    // launchers of old did it.
+    // launchers of old did it: a whole UTF-8 character, never a part of one.
     std::string QuotedToken() {
         std::string token;
         ++at_;
@@ -50,6 +53,7 @@ private:
                 return token;
             }
         }
+        while (!token.empty() && IsContinuationByte(token.back())) token.pop_back();
         if (!token.empty()) token.pop_back();
         return token;
     }
@@ -60,6 +64,6 @@ private:
 
 }  // namespace
 
-std::vector<std::string> SplitJvmOptionTokens(std::string_view text) { return Tokenizer(text).Tokens(); }
+std::vector<JvmOptionToken> SplitJvmOptionTokens(std::string_view text) { return Tokenizer(text).Tokens(); }
 
 }  // namespace corvane

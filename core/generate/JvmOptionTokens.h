@@ -6,9 +6,14 @@
 
 namespace corvane {
 
+struct JvmOptionToken {
+    std::string text;
+    bool quoted = false;  // written in double quotes
+};
+
 // Splits a JVM option text into tokens: blanks (codes 1 to 32) separate them;
 // a token opened by a double quote runs to the next lone double quote, with
 // each doubled quote inside standing for one. The enclosing quotes are dropped.
-std::vector<std::string> SplitJvmOptionTokens(std::string_view text);
+std::vector<JvmOptionToken> SplitJvmOptionTokens(std::string_view text);
 
 }  // namespace corvane

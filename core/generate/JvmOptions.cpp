@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "core/generate/JvmOptionTokens.h"
@@ -31,25 +33,52 @@ constexpr std::string_view ProfileReplacement = "-Xrunhprof:cpu=old,file=";
 constexpr std::string_view DefaultProfileFile = "java.prof";
 
 // -ss/-ms/-mx with a value become -X options; alone they are dropped.
-std::string MemoryOption(std::string_view token, std::size_t prefixLength) {
-    if (token.size() <= prefixLength) return {};
-    return "-X" + std::string(token.substr(1)) + " ";
+std::optional<std::string> MemoryOption(std::string_view token, std::size_t prefixLength) {
+    if (token.size() <= prefixLength) return std::nullopt;
+    return "-X" + std::string(token.substr(1));
 }
 
-std::string TranslateToken(std::string_view token) {
+// The token's current spelling; none when it is dropped.
+std::optional<std::string> TranslateToken(std::string_view token) {
     for (const Renaming& renaming : Renamings)
-        if (token == renaming.oldForm) return std::string(renaming.newForm) + " ";
+        if (token == renaming.oldForm) return std::string(renaming.newForm);
     if (token.starts_with(ProfileOption)) {
         const std::string_view file =
             token.size() == ProfileOption.size() ? DefaultProfileFile : token.substr(ProfileOption.size());
-        return std::string(ProfileReplacement) + std::string(file) + " ";
+        return std::string(ProfileReplacement) + std::string(file);
     }
     if (token.starts_with("-ss") || token.starts_with("-ms") || token.starts_with("-mx")) return MemoryOption(token, 3);
     if (token.starts_with("-oss")) return MemoryOption(token, 4);
-    return std::string(token) + " ";
+    return std::string(token);
 }
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
+
+// In double quotes by the Windows command-line rules, which the launcher
+// uses to split the option text: backslashes before a quote doubled, the
+// quote escaped.
+std::string QuotedOption(std::string_view option) {
+    std::string quoted = "\"";
+    std::size_t backslashes = 0;
+    for (char c : option) {
+        if (c == '\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(backslashes * 2, '\\');
+    return quoted + "\"";
+}
+
+// A quoted token keeps its quotes when its text needs them to stay one option.
+std::string OptionText(const JvmOptionToken& token, const std::string& translated) {
+    const bool needsQuotes =
+        std::any_of(translated.begin(), translated.end(), [](char c) { return IsBlankOrControl(c) || c == '"'; });
+    return token.quoted && needsQuotes ? QuotedOption(translated) : translated;
+}
 
 std::string TrimBlanks(const std::string& text) {
     std::size_t first = 0;
@@ -63,7 +92,10 @@ std::string TrimBlanks(const std::string& text) {
 
 std::string Project::TranslateJvmOptions(const std::string& options) const {
     std::string translated;
-    for (const std::string& token : SplitJvmOptionTokens(options)) translated += TranslateToken(token);
+    for (const JvmOptionToken& token : SplitJvmOptionTokens(options)) {
+        if (const std::optional<std::string> option = TranslateToken(token.text))
+            translated += OptionText(token, *option) + " ";
+    }
     return TrimBlanks(translated);
 }
 

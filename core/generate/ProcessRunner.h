@@ -5,8 +5,9 @@
 
 namespace corvane {
 
-// The name of the pipe of the next run: process, thread, tick count and a
-// call counter, in upper-case hex. Each call takes a new name.
+// The name for the pipe of the next run where the host's pipe needs one
+// (the POSIX runner's anonymous pipe does not): process, thread, tick count
+// and a call counter, in upper-case hex. Each call takes a new name.
 std::string NextRunPipeName();
 
 // Runs a program and appends everything it writes to stdout and stderr, in

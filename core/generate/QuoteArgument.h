@@ -5,8 +5,10 @@
 
 namespace corvane {
 
-// A path as one word of a tool's command line: in double quotes, unchanged.
-// Callers refuse texts that hold a double quote themselves.
+// A text as one word of a tool's command line, in double quotes and escaped by
+// the Windows rules (a double quote as \", the backslashes before it and
+// before the closing quote doubled), so that splitting the command line gives
+// back exactly `text`, whatever characters it holds.
 std::string QuoteArgument(std::string_view text);
 
 }  // namespace corvane

@@ -1,17 +1,21 @@
 #include "core/generate/ResourceScript.h"
 
 #include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
 
+#include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
 #include "core/generate/ListText.h"
 #include "core/generate/Paths.h"
+#include "core/generate/ResourceTexts.h"
 #include "core/generate/ScriptText.h"
 #include "core/generate/WorkFiles.h"
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane {
 
@@ -19,20 +23,11 @@ namespace {
 
 namespace id = contract;
 
-// Eleven lines the runtime fills in: icon 1000, text 1001, details 1002.
-constexpr const char* ErrorDialogLines[] = {
-    "1 DIALOG DISCARDABLE 0,0,304,166",
-    "STYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L",
-    "CAPTION \"Error\"",
-    "FONT 8, \"MS Sans Serif\"",
-    "BEGIN",
-    "DEFPUSHBUTTON \"OK\",1,134,145,50,14",
-    "ICON \"\",1000,7,7,32,32",
-    "LTEXT \"\",1001,45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | 0x00008000L",
-    "LTEXT \"Details:\",-1,7,43,24,8",
-    "EDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | 0x00100000L | 0x00200000L",
-    "END",
-};
+// Windows' own ids, not the runtime's: Explorer shows the first icon group,
+// and the loader reads manifest 1 of type 24 (RT_MANIFEST).
+constexpr int AppIconId = 1;
+constexpr int ManifestId = 1;
+constexpr int ManifestType = 24;
 
 std::string Format(const char* format, int a, int b) {
     char line[64];
@@ -55,13 +50,81 @@ std::string ExistingFile(const std::string& path) {
 // Where the launcher will unpack the embedded JARs, for the note to the user.
 std::string ExtractionFolderText(const Project& project) {
     switch (project.ExtractJarsLocal) {
-    case 1:
+    case contract::JarExtraction::AppTempFolder:
         return "<APP FOLDER>\\" + EncodeClassName(project.AppClass);
-    case 2:
+    case contract::JarExtraction::SystemTempFolder:
         return "<TEMP FOLDER>\\" + EncodeClassName(project.AppClass);
     default:
         return "<APP FOLDER>";
     }
+}
+
+// One row of the settings string table: a text or a number.
+struct SettingRow {
+    int id;
+    const char* field;
+    std::variant<std::string, int> value;
+};
+
+// The settings string table in its order (1042 and 1043 stand after 1028).
+std::vector<SettingRow> SettingRows(const Project& p) {
+    return {
+        {id::JvmMinVer, "JvmMinVer", p.JvmMinVer},
+        {id::JvmDll, "JvmDll", p.JvmDll},
+        {id::JvmOptions, "JvmOptions", p.TranslateJvmOptions(FlattenListText(p.JvmOptions, true))},
+        {id::Classpath, "Classpath", FlattenListText(p.Classpath, false)},
+        {id::JvmSearchOrder, "JvmSearchOrder", p.JvmSearchOrder},
+        {id::DeleteJars, "DeleteJars", p.DeleteJars},
+        {id::ExtractJarsLocal, "ExtractJarsLocal", p.ExtractJarsLocal},
+        {id::InstallCmd, "InstallCmd", p.InstallCmd},
+        {id::UninstallCmd, "UninstallCmd", p.UninstallCmd},
+        {id::ServiceModeSwitch, "ServiceModeSwitch", std::string(contract::ServiceModeSwitchText)},
+        {id::AppDir, "AppDir", p.AppDir},
+        {id::AppClass, "AppClass (encoded)", EncodeClassName(p.AppClass)},
+        {id::AppOptions, "AppOptions", p.AppOptions},
+        {id::AppIniFile, "AppIniFile", p.AppIniFile},
+        {id::AllPathsRelative, "AllPathsRelative", p.AllPathsRelative},
+        {id::StayInCurrentDir, "StayInCurrentDir", p.StayInCurrentDir},
+        {id::ServiceName, "ServiceName", p.ServiceName},
+        {id::ServiceDesc, "ServiceDesc", p.ServiceDesc},
+        {id::StartOptions, "StartOptions", p.StartOptions},
+        {id::StopOptions, "StopOptions", p.StopOptions},
+        {id::StopExit, "StopExit", p.StopExit},
+        {id::ServiceManual, "ServiceManual", p.ServiceManual},
+        {id::ServiceInteractWithDesktop, "ServiceInteractWithDesktop", p.ServiceInteractWithDesktop},
+        {id::ServiceDependency, "ServiceDependency", FlattenListText(p.ServiceDependency, false)},
+        {id::RedirectStdOutType, "RedirectStdOutType", p.RedirectStdOutType},
+        {id::RedirectStdErrType, "RedirectStdErrType", p.RedirectStdErrType},
+        {id::RedirectStdOut, "RedirectStdOut", p.RedirectStdOut},
+        {id::RedirectStdErr, "RedirectStdErr", p.RedirectStdErr},
+        {id::StdOutAppend, "StdOutAppend", p.StdOutAppend},
+        {id::StdErrAppend, "StdErrAppend", p.StdErrAppend},
+        {id::AllowMultipleInstance, "AllowMultipleInstance", p.AllowMultipleInstance},
+        {id::SplashScreenTitle, "SplashScreenTitle", p.SplashScreenTitle},
+        {id::SplashScreenWatch, "SplashScreenWatch", p.SplashScreenWatch},
+        {id::SplashScreenTimeout, "SplashScreenTimeout", p.SplashScreenTimeout},
+        {id::ProcessPriority, "ProcessPriority", p.ProcessPriority},
+        {id::RunAsServiceOnly, "RunAsServiceOnly", p.RunAsServiceOnly},
+        {id::StaticAppOptions, "StaticAppOptions", p.StaticAppOptions},
+        {id::SvcAllowCustomize, "SvcAllowCustomize", p.SvcAllowCustomize},
+        {id::MultiInstanceInvoke, "MultiInstanceInvoke", p.MultiInstanceInvoke},
+        {id::MultiInstanceInvokeArgs, "MultiInstanceInvokeArgs", p.MultiInstanceInvokeArgs},
+        {id::JvmErrMsg, "JvmErrMsg", p.JvmErrMsg},
+        {id::JvmErrUrl, "JvmErrUrl", p.JvmErrUrl},
+        {id::JvmErrExe, "JvmErrExe", p.JvmErrExe},
+    };
+}
+
+std::vector<VersionValue> VersionValues(const Project& p) {
+    return {{"CompanyName", p.CompanyName},
+            {"FileDescription", p.FileDescription},
+            {"FileVersion", p.FileVersion},
+            {"InternalName", p.InternalName},
+            {"LegalCopyright", p.LegalCopyright},
+            {"LegalTrademarks", p.LegalTrademarks},
+            {"ProductName", p.ProductName},
+            {"ProductVersion", p.ProductVersion},
+            {"Comments", p.Comments}};
 }
 
 class Composer {
@@ -70,13 +133,14 @@ public:
         : project_(project), console_(console), workFiles_(workFiles) {}
 
     std::string Compose() {
+        CheckTexts();
         script_.WriteLine("LANGUAGE 0,0");
         WriteIcon();
         WriteManifest();
         WriteSplashScreen();
         WriteEmbeddedJars();
         WriteServiceMessageTable();
-        for (const char* line : ErrorDialogLines) script_.WriteLine(line);
+        for (const std::string& line : ErrorDialogLines()) script_.WriteLine(line);
         WriteSettings();
         WriteVersion();
         WriteMessageSets();
@@ -84,8 +148,27 @@ public:
     }
 
 private:
-    void WriteResourceFile(const char* statement, const std::string& path) {
-        script_.WriteLine(std::string(statement) + " " + QuoteScriptPath(platform::NativePath(path)));
+    // Before any file is written or tool run: a text that does not fit its
+    // resource refuses the whole generation.
+    void CheckTexts() const {
+        for (const SettingRow& row : settings_)
+            if (const auto* text = std::get_if<std::string>(&row.value)) CheckedSettingText(row.field, *text);
+        if (project_.IncludeVersion != 0) CheckVersionValues(VersionValues(project_));
+        for (const MessageSet& set : project_.MessageSets)
+            for (int n = 1; n <= MessageSet::MessageCount; ++n)
+                CheckMessageText("MSG" + std::to_string(n) + " in [MSGS" + std::to_string(set.SetLang) + "]",
+                                 MessageText(set, n));
+    }
+
+    // Message n of a set, or the built-in one when the set leaves it empty.
+    const std::u16string& MessageText(const MessageSet& set, int n) const {
+        const auto index = static_cast<std::size_t>(n - 1);
+        const std::u16string& own = set.Messages[index];
+        return own.empty() ? project_.DefaultMessages.Messages[index] : own;
+    }
+
+    void WriteResourceFile(int id, const std::string& type, const std::string& path) {
+        script_.WriteLine(std::to_string(id) + " " + type + " " + QuoteScriptPath(platform::NativePath(path)));
     }
 
     void WriteIcon() {
@@ -96,42 +179,43 @@ private:
         } else {
             icon = ResourceFilePath("icon.ico");
         }
-        WriteResourceFile("1 ICON", ExistingFile(icon));
+        WriteResourceFile(AppIconId, "ICON", ExistingFile(icon));
     }
 
     void WriteManifest() {
         std::string manifest;
         switch (project_.ManifestFileType) {
-        case 1:
+        case ManifestKind::VisualStyle:
             manifest = ResourceFilePath("style.xml");
             break;
-        case 2:
+        case ManifestKind::AdminAccess:
             manifest = ResourceFilePath("admin.xml");
             break;
-        case 3:
+        case ManifestKind::VisualStyleAndAdmin:
             manifest = ResourceFilePath("combine.xml");
             break;
-        case 4:
+        case ManifestKind::CustomFile:
             if (console_ != nullptr) console_->Print("Processing custom manifest file ...");
             manifest = ExistingFile(project_.ResolvePath(project_.ManifestFile));
             break;
         default:
             return;
         }
-        WriteResourceFile("1 24", manifest);
+        WriteResourceFile(ManifestId, std::to_string(ManifestType), manifest);
     }
 
     void WriteSplashScreen() {
         if (project_.SplashScreenBitmap.empty()) return;
         if (console_ != nullptr) console_->Print("Processing splash screen ...");
-        WriteResourceFile("1 BITMAP DISCARDABLE", ExistingFile(project_.ResolvePath(project_.SplashScreenBitmap)));
+        WriteResourceFile(contract::SplashBitmapId, "BITMAP DISCARDABLE",
+                          ExistingFile(project_.ResolvePath(project_.SplashScreenBitmap)));
     }
 
     void WriteEmbeddedJars() {
         if (project_.EmbeddedJars.empty()) return;
         const std::string dataFile = workFiles_.Choose("");
         if (!project_.GenerateJars(dataFile, console_)) return;
-        WriteResourceFile("1 RCDATA", dataFile);
+        WriteResourceFile(contract::JarDataId, "RCDATA", dataFile);
         const std::string folder = ExtractionFolderText(project_);
         if (console_ != nullptr)
             console_->Print("Note: Embedded JAR files will be extracted to %s on the target machine.", folder.c_str());
@@ -139,56 +223,18 @@ private:
 
     void WriteServiceMessageTable() {
         if (project_.ServiceName.empty()) return;
-        WriteResourceFile("1 MESSAGETABLE", ResourceFilePath("messages.bin"));
+        WriteResourceFile(contract::ServiceMessageTableId, "MESSAGETABLE", ResourceFilePath("messages.bin"));
     }
 
     void WriteSettings() {
-        const Project& p = project_;
         script_.WriteLine("STRINGTABLE DISCARDABLE");
         script_.WriteLine("BEGIN");
-        script_.WriteSettingString(id::JvmMinVer, p.JvmMinVer);
-        script_.WriteSettingString(id::JvmDll, p.JvmDll);
-        script_.WriteSettingString(id::JvmOptions, p.TranslateJvmOptions(FlattenListText(p.JvmOptions, true)));
-        script_.WriteSettingString(id::Classpath, FlattenListText(p.Classpath, false));
-        script_.WriteSettingString(id::JvmSearchOrder, p.JvmSearchOrder);
-        script_.WriteSettingNumber(id::DeleteJars, p.DeleteJars);
-        script_.WriteSettingNumber(id::ExtractJarsLocal, p.ExtractJarsLocal);
-        script_.WriteSettingString(id::InstallCmd, p.InstallCmd);
-        script_.WriteSettingString(id::UninstallCmd, p.UninstallCmd);
-        script_.WriteSettingString(id::ServiceModeSwitch, "-startlauncherinservicemode");
-        script_.WriteSettingString(id::AppDir, p.AppDir);
-        script_.WriteSettingString(id::AppClass, EncodeClassName(p.AppClass));
-        script_.WriteSettingString(id::AppOptions, p.AppOptions);
-        script_.WriteSettingString(id::AppIniFile, p.AppIniFile);
-        script_.WriteSettingNumber(id::AllPathsRelative, p.AllPathsRelative);
-        script_.WriteSettingNumber(id::StayInCurrentDir, p.StayInCurrentDir);
-        script_.WriteSettingString(id::ServiceName, p.ServiceName);
-        script_.WriteSettingString(id::ServiceDesc, p.ServiceDesc);
-        script_.WriteSettingString(id::StartOptions, p.StartOptions);
-        script_.WriteSettingString(id::StopOptions, p.StopOptions);
-        script_.WriteSettingNumber(id::StopExit, p.StopExit);
-        script_.WriteSettingNumber(id::ServiceManual, p.ServiceManual);
-        script_.WriteSettingNumber(id::ServiceInteractWithDesktop, p.ServiceInteractWithDesktop);
-        script_.WriteSettingString(id::ServiceDependency, FlattenListText(p.ServiceDependency, false));
-        script_.WriteSettingNumber(id::RedirectStdOutType, p.RedirectStdOutType);
-        script_.WriteSettingNumber(id::RedirectStdErrType, p.RedirectStdErrType);
-        script_.WriteSettingString(id::RedirectStdOut, p.RedirectStdOut);
-        script_.WriteSettingString(id::RedirectStdErr, p.RedirectStdErr);
-        script_.WriteSettingNumber(id::StdOutAppend, p.StdOutAppend);
-        script_.WriteSettingNumber(id::StdErrAppend, p.StdErrAppend);
-        script_.WriteSettingNumber(id::AllowMultipleInstance, p.AllowMultipleInstance);
-        script_.WriteSettingString(id::SplashScreenTitle, p.SplashScreenTitle);
-        script_.WriteSettingNumber(id::SplashScreenWatch, p.SplashScreenWatch);
-        script_.WriteSettingNumber(id::SplashScreenTimeout, p.SplashScreenTimeout);
-        script_.WriteSettingNumber(id::ProcessPriority, p.ProcessPriority);
-        script_.WriteSettingNumber(id::RunAsServiceOnly, p.RunAsServiceOnly);
-        script_.WriteSettingString(id::StaticAppOptions, p.StaticAppOptions);
-        script_.WriteSettingNumber(id::SvcAllowCustomize, p.SvcAllowCustomize);
-        script_.WriteSettingNumber(id::MultiInstanceInvoke, p.MultiInstanceInvoke);
-        script_.WriteSettingString(id::MultiInstanceInvokeArgs, p.MultiInstanceInvokeArgs);
-        script_.WriteSettingNumber(id::JvmErrMsg, p.JvmErrMsg);
-        script_.WriteSettingString(id::JvmErrUrl, p.JvmErrUrl);
-        script_.WriteSettingString(id::JvmErrExe, p.JvmErrExe);
+        for (const SettingRow& row : settings_) {
+            if (const auto* text = std::get_if<std::string>(&row.value))
+                script_.WriteSettingString(row.id, *text);
+            else
+                script_.WriteSettingNumber(row.id, std::get<int>(row.value));
+        }
         script_.WriteLine("END");
     }
 
@@ -207,15 +253,7 @@ private:
             script_.WriteLine(line);
         script_.WriteLine(Format("BLOCK \"%04X%04X\"", language, codePage));
         script_.WriteLine("BEGIN");
-        script_.WriteVersionValue("CompanyName", p.CompanyName);
-        script_.WriteVersionValue("FileDescription", p.FileDescription);
-        script_.WriteVersionValue("FileVersion", p.FileVersion);
-        script_.WriteVersionValue("InternalName", p.InternalName);
-        script_.WriteVersionValue("LegalCopyright", p.LegalCopyright);
-        script_.WriteVersionValue("LegalTrademarks", p.LegalTrademarks);
-        script_.WriteVersionValue("ProductName", p.ProductName);
-        script_.WriteVersionValue("ProductVersion", p.ProductVersion);
-        script_.WriteVersionValue("Comments", p.Comments);
+        for (const VersionValue& value : VersionValues(p)) script_.WriteVersionValue(value.name, value.text);
         for (const char* line : {"END", "END", "BLOCK \"VarFileInfo\"", "BEGIN"}) script_.WriteLine(line);
         script_.WriteLine(Format("VALUE \"Translation\", 0x%04X, 0x%04X", language, codePage));
         script_.WriteLine("END");
@@ -234,9 +272,7 @@ private:
             script_.WriteLine("STRINGTABLE DISCARDABLE");
             script_.WriteLine("BEGIN");
             for (int n = 1; n <= MessageSet::MessageCount; ++n) {
-                const auto index = static_cast<std::size_t>(n - 1);
-                const std::u16string& own = set.Messages[index];
-                script_.WriteMessageString(n, own.empty() ? project_.DefaultMessages.Messages[index] : own);
+                script_.WriteMessageString(n, MessageText(set, n));
             }
             script_.WriteLine("END");
         }
@@ -245,10 +281,30 @@ private:
     const Project& project_;
     ConsoleInterface* console_;
     WorkFiles& workFiles_;
+    const std::vector<SettingRow> settings_ = SettingRows(project_);
     ScriptText script_;
 };
 
 }  // namespace
+
+std::vector<std::string> ErrorDialogLines() {
+    const auto id = [](int value) { return std::to_string(value); };
+    return {
+        id(contract::ErrorDialogId) + " DIALOG DISCARDABLE 0,0,304,166",
+        "STYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L",
+        "CAPTION \"Error\"",
+        "FONT 8, \"MS Sans Serif\"",
+        "BEGIN",
+        "DEFPUSHBUTTON \"OK\"," + id(contract::ErrorDialogOkButton) + ",134,145,50,14",
+        "ICON \"\"," + id(contract::ErrorDialogIconControl) + ",7,7,32,32",
+        "LTEXT \"\"," + id(contract::ErrorDialogTextControl) +
+            ",45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | 0x00008000L",
+        "LTEXT \"Details:\",-1,7,43,24,8",
+        "EDITTEXT " + id(contract::ErrorDialogDetailsControl) +
+            ",7,55,290,85,0x0004L | 0x0800L | 0x00100000L | 0x00200000L",
+        "END",
+    };
+}
 
 std::string ComposeResourceScript(const Project& project, ConsoleInterface* console, WorkFiles& workFiles) {
     return Composer(project, console, workFiles).Compose();

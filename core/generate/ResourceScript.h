@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/project/ConsoleInterface.h"
 
@@ -15,5 +16,9 @@ class WorkFiles;
 // null); the JAR data file is packed under a name chosen from `workFiles`.
 // Throws FileReadException for a missing input file.
 std::string ComposeResourceScript(const Project& project, ConsoleInterface* console, WorkFiles& workFiles);
+
+// The launcher's error dialog (DIALOG 1): a popup with an OK button, the icon,
+// text and details controls that the runtime fills, and a "Details:" label.
+std::vector<std::string> ErrorDialogLines();
 
 }  // namespace corvane

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "contract/LauncherContract.h"
 #include "platform/CodePage.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane {
 
@@ -23,26 +23,43 @@ std::string EscapeNarrow(std::string_view text) {
     return escaped;
 }
 
-std::string EscapeWide(std::u16string_view text) {
-    std::string escaped;
-    escaped.reserve(text.size() * 6);
+// The resource compiler reads one string literal in time quadratic in its
+// length (a 65534-unit text took it 17 s), and joins adjacent literals.
+constexpr std::size_t WideLiteralUnits = 4096;
+
+// `L"\x...."`, each UTF-16 code unit as \x%04x, long texts as adjacent literals.
+std::string WideLiteral(std::u16string_view text, bool closingZero = false) {
+    std::string literal;
+    literal.reserve(text.size() * 6 + (text.size() / WideLiteralUnits + 1) * 4 + 8);
+    literal += "L\"";
     char unit[8];
-    for (char16_t c : text) {
-        std::snprintf(unit, sizeof unit, "\\x%04x", static_cast<unsigned>(c));
-        escaped += unit;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (i > 0 && i % WideLiteralUnits == 0) literal += "\" L\"";
+        std::snprintf(unit, sizeof unit, "\\x%04x", static_cast<unsigned>(text[i]));
+        literal += unit;
     }
-    return escaped;
+    if (closingZero) literal += "\\x0000";
+    literal += '"';
+    return literal;
 }
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+// Line breaks and other control characters would end the script's line or
+// its string; tabs pass.
+bool IsPrintableAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == '\t' || (c >= 0x20 && c < 0x7F); });
 }
 
 std::string NullLine(int id) { return std::to_string(id) + " \"" + contract::EmptySettingText + "\""; }
 
 }  // namespace
 
-std::string QuoteScriptPath(std::string_view path) { return "\"" + EscapeNarrow(path) + "\""; }
+// Appended piece by piece: GCC 12 at -O3 warns wrongly (-Wrestrict) about
+// "\"" + text + "\"".
+std::string QuoteScriptPath(std::string_view path) {
+    std::string quoted = "\"";
+    quoted.append(EscapeNarrow(path)).append("\"");
+    return quoted;
+}
 
 void ScriptText::WriteLine(std::string_view line) {
     text_ += line;
@@ -52,10 +69,10 @@ void ScriptText::WriteLine(std::string_view line) {
 void ScriptText::WriteSettingString(int id, std::string_view text) {
     if (text.empty())
         WriteLine(NullLine(id));
-    else if (IsAscii(text))
+    else if (IsPrintableAscii(text))
         WriteLine(std::to_string(id) + " \"" + EscapeNarrow(text) + "\"");
     else
-        WriteLine(std::to_string(id) + " L\"" + EscapeWide(platform::AnsiToUtf16(text)) + "\"");
+        WriteLine(std::to_string(id) + " " + WideLiteral(platform::AnsiToUtf16(text)));
 }
 
 void ScriptText::WriteSettingNumber(int id, int value) {
@@ -66,12 +83,12 @@ void ScriptText::WriteMessageString(int id, std::u16string_view text) {
     if (text.empty())
         WriteLine(NullLine(id));
     else
-        WriteLine(std::to_string(id) + " L\"" + EscapeWide(text) + "\\x0000\"");
+        WriteLine(std::to_string(id) + " " + WideLiteral(text, true));
 }
 
 void ScriptText::WriteVersionValue(std::string_view name, std::u16string_view text) {
     if (text.empty()) return;
-    WriteLine("VALUE \"" + std::string(name) + "\", L\"" + EscapeWide(text) + "\"");
+    WriteLine("VALUE \"" + std::string(name) + "\", " + WideLiteral(text));
 }
 
 }  // namespace corvane

@@ -15,16 +15,16 @@ class ScriptText {
 public:
     void WriteLine(std::string_view line);
 
-    // `id "text"`; "<null>" for an empty text. Texts with bytes of 0x80 and
-    // above are UTF-8 and go out in the wide form so they reach the launcher
-    // intact; pure ASCII texts keep the narrow form.
+    // `id "text"`; contract::EmptySettingText for an empty text. Texts with bytes of 0x80 and
+    // above (UTF-8) or control characters go out in the wide form so they
+    // reach the launcher intact; printable ASCII texts keep the narrow form.
     void WriteSettingString(int id, std::string_view text);
 
     // `id "number"`.
     void WriteSettingNumber(int id, int value);
 
     // `id L"\x....\x0000"`, each UTF-16 code unit as \x%04x and an explicit
-    // zero at the end; "<null>" for an empty text.
+    // zero at the end; contract::EmptySettingText for an empty text.
     void WriteMessageString(int id, std::u16string_view text);
 
     // `VALUE "name", L"\x...."`; nothing for an empty text.

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/generate/FileDigest.h"
 #include "core/project/Project.h"
 #include "platform/File.h"
 #include "platform/Md5.h"
@@ -11,8 +12,8 @@ namespace {
 
 constexpr std::size_t DigestBlockSize = 64 * 1024;
 
-// MD5 of a file's whole content as lower-case hex; empty when the file
-// cannot be opened or read.
+}  // namespace
+
 std::string FileMd5(const std::string& path) {
     auto file = platform::File::OpenForReading(path);
     if (!file) return {};
@@ -34,8 +35,6 @@ std::string FileMd5(const std::string& path) {
     }
     return hex;
 }
-
-}  // namespace
 
 bool Project::CheckToolDigest(const std::string& path, const std::string& expectedDigest) const {
     const std::string digest = FileMd5(path);

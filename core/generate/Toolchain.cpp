@@ -5,6 +5,8 @@
 #include "core/generate/Paths.h"
 #include "core/generate/ProcessRunner.h"
 #include "core/generate/QuoteArgument.h"
+#include "core/generate/ResourceCompilerInput.h"
+#include "core/generate/ToolDigestChecks.h"
 #include "core/generate/ToolDigests.h"
 #include "core/generate/ToolNames.h"
 #include "core/generate/TraceFile.h"
@@ -15,6 +17,12 @@
 namespace corvane {
 
 namespace {
+
+// A tool's exit code alone does not prove that it wrote its output.
+bool FileExists(const std::string& path) {
+    const auto attributes = platform::GetFileAttributes(platform::NativePath(path));
+    return attributes && !attributes->isDirectory;
+}
 
 RuntimeException ToolNotStartable(const std::string& toolPath) {
     return RuntimeException("Unable to create required process: " + toolPath);
@@ -27,7 +35,7 @@ std::string ResourceCompilerCommand(const std::string& scriptPath, const std::st
 
 std::string LinkerCommand(const Project& project, const std::string& platformName, const std::string& objectPath,
                           const std::string& target) {
-    const bool graphical = project.ApplicationType != 0;
+    const bool graphical = project.ApplicationType != ApplicationKind::Console;
     const auto tool = [&](const char* name) { return QuoteArgument(ToolFilePath(platformName, name)) + " "; };
     std::string command = "-Bstatic -s --gc-sections ";
     if (graphical) command += "--subsystem windows ";
@@ -45,31 +53,45 @@ std::string LinkerCommand(const Project& project, const std::string& platformNam
 
 void Project::BuildExecutable(const std::string& platformName, const std::string& scriptPath,
                               const std::string& objectPath, const std::string& target) const {
+    ToolDigestChecks digests;
+    BuildExecutable(platformName, scriptPath, objectPath, target, digests);
+}
+
+void Project::BuildExecutable(const std::string& platformName, const std::string& scriptPath,
+                              const std::string& objectPath, const std::string& target,
+                              ToolDigestChecks& toolDigests) const {
     if (target.find('"') != std::string::npos) throw FileWriteException(target);
+    CheckResourceCompilerInput(scriptPath);
 
     TraceFile trace;
     CurrentDirectoryGuard currentDirectory;
     const ToolDigests& digests = ExpectedToolDigests(platformName);
 
     const std::string resourceCompiler = ToolFilePath(platformName, ResourceCompilerTool);
-    if (!CheckToolDigest(resourceCompiler, digests.resourceCompiler)) throw ToolNotStartable(resourceCompiler);
+    const std::string linker = ToolFilePath(platformName, LinkerTool);
+    if (!toolDigests.Check(resourceCompiler, digests.resourceCompiler)) throw ToolNotStartable(resourceCompiler);
+    toolDigests.Prefetch({linker});  // digested while the resource compiler runs
     if (!platform::SetCurrentDirectory(ToolFilePath(platformName, ""))) throw ToolNotStartable(resourceCompiler);
 
+    // The object of an earlier build must not pass for this one's.
+    platform::DeleteFile(objectPath);
     std::string output;
     const std::string compile = ResourceCompilerCommand(scriptPath, objectPath);
-    const int compiled = RunProcess(std::nullopt, compile, std::nullopt, output);
+    // Started by its full path: the file whose digest was checked, never a
+    // namesake found earlier on the search path. The trace names no program,
+    // as the command line alone says what ran.
+    const int compiled = RunProcess(resourceCompiler, compile, std::nullopt, output);
     trace.Record("", compile, output);
-    if (compiled != 0) throw FileWriteException(objectPath);
+    if (compiled != 0 || !FileExists(objectPath)) throw FileWriteException(objectPath);
 
-    const std::string linker = ToolFilePath(platformName, LinkerTool);
-    if (!CheckToolDigest(linker, digests.linker)) throw ToolNotStartable(linker);
+    if (!toolDigests.Check(linker, digests.linker)) throw ToolNotStartable(linker);
 
     currentDirectory.Restore();  // a relative target is meant against the caller's directory
     output.clear();
     const std::string link = LinkerCommand(*this, platformName, objectPath, target);
     const int linked = RunProcess(linker, link, std::nullopt, output);
     trace.Record(linker, link, output);
-    if (linked != 0) throw FileWriteException(target);
+    if (linked != 0 || !FileExists(ResolvePath(target))) throw FileWriteException(target);
 }
 
 }  // namespace corvane

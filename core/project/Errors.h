@@ -19,8 +19,7 @@ public:
     const char* what() const noexcept override { return "Corvane error"; }
 
 protected:
-    CppException(int kind, const char* location = nullptr, int line = 0)
-        : kind(kind), line(line), location(location) {}
+    CppException(int kind, const char* location = nullptr, int line = 0) : kind(kind), line(line), location(location) {}
 };
 
 class Win32Exception : public CppException {

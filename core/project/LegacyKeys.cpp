@@ -19,11 +19,16 @@ std::span<const LegacyTextKey> LegacyAppKeys() {
 
 std::string_view JvmMinVerForLegacyVersion(int jvmVersion) {
     switch (jvmVersion) {
-        case 1: return "1.3.0";
-        case 2: return "1.4.0";
-        case 3: return "1.5.0";
-        case 4: return "1.6.0";
-        default: return "1.2.0";
+    case 1:
+        return "1.3.0";
+    case 2:
+        return "1.4.0";
+    case 3:
+        return "1.5.0";
+    case 4:
+        return "1.6.0";
+    default:
+        return "1.2.0";
     }
 }
 

@@ -18,7 +18,7 @@ inline constexpr std::string_view LegacyJvmSearchKey = "JvmSearch";
 // are read: a graphical key wins over its console twin.
 struct LegacyTextKey {
     std::string_view name;
-    std::string Project::* field;
+    std::string Project::*field;
 };
 std::span<const LegacyTextKey> LegacyAppKeys();
 

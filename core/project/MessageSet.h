@@ -3,13 +3,15 @@
 #include <array>
 #include <string>
 
+#include "contract/LauncherContract.h"
+
 namespace corvane {
 
 // One language's texts that the launcher shows to its end users.
 struct MessageSet {
-    static constexpr int MessageCount = 21;
+    static constexpr int MessageCount = contract::MessageCount;
 
-    int SetLang = 0;  // Windows locale identifier (LCID)
+    int SetLang = 0;                                    // Windows locale identifier (LCID)
     std::array<std::u16string, MessageCount> Messages;  // message n is element n-1
 
     bool operator==(const MessageSet&) const = default;

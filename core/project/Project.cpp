@@ -40,11 +40,11 @@ void Project::Reset() {
 
     Modified = false;
     ProjectFile.clear();
-    ApplicationType = 1;
+    ApplicationType = ApplicationKind::Graphical;
     AllowAsService = 0;
-    RedirectStdOutType = 2;
-    RedirectStdErrType = 2;
-    ProcessPriority = 3;
+    RedirectStdOutType = contract::Redirect::ToMessage;
+    RedirectStdErrType = contract::Redirect::ToMessage;
+    ProcessPriority = contract::Priority::Normal;
     JvmErrMsg = 1;
     StdOutAppend = 0;
     StdErrAppend = 0;
@@ -60,7 +60,7 @@ void Project::Reset() {
     JvmOptions.clear();
     JvmMinVer = "1.2.0";
     DeleteJars = 0;
-    ExtractJarsLocal = 2;
+    ExtractJarsLocal = contract::JarExtraction::SystemTempFolder;
     AllPathsRelative = 0;
     StayInCurrentDir = 0;
     AllowMultipleInstance = 0;
@@ -83,12 +83,12 @@ void Project::Reset() {
     ServiceInteractWithDesktop = 0;
     RunAsServiceOnly = 0;
     SvcAllowCustomize = 0;
-    ServiceModeSwitch = "-startlauncherinservicemode";
+    ServiceModeSwitch = contract::ServiceModeSwitchText;
     SplashScreenBitmap.clear();
     SplashScreenTitle = "Loading application...";
     SplashScreenWatch = 1;
     SplashScreenTimeout = 5;
-    ManifestFileType = 1;
+    ManifestFileType = ManifestKind::VisualStyle;
     ManifestFile.clear();
     IncludeVersion = 0;
     VerLang = systemLcid;

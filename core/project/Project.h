@@ -4,10 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "contract/LauncherContract.h"
 #include "core/project/ConsoleInterface.h"
 #include "core/project/MessageSet.h"
+#include "core/project/ProjectEnums.h"
 
 namespace corvane {
+
+class ToolDigestChecks;
 
 // Everything needed to generate one launcher. A plain value: copies are deep.
 // 8-bit fields hold bytes in the system code page (UTF-8 on POSIX); UTF-16
@@ -18,11 +22,11 @@ public:
 
     bool Modified;
     std::string ProjectFile;
-    int ApplicationType;
+    int ApplicationType;  // ApplicationKind
     int AllowAsService;
-    int RedirectStdOutType;
-    int RedirectStdErrType;
-    int ProcessPriority;
+    int RedirectStdOutType;  // contract::Redirect
+    int RedirectStdErrType;  // contract::Redirect
+    int ProcessPriority;     // contract::Priority
     int JvmErrMsg;
     int StdOutAppend;
     int StdErrAppend;
@@ -31,7 +35,7 @@ public:
     std::string TargetExe64;
     std::string RedirectStdOut;
     std::string RedirectStdErr;
-    std::string JvmSearchOrder;
+    std::string JvmSearchOrder;  // digits of contract::JavaPlace
     std::string Classpath;
     std::string EmbeddedJars;
     std::string JvmDll;
@@ -40,7 +44,7 @@ public:
     std::string JvmErrUrl;
     std::string JvmErrExe;
     int DeleteJars;
-    int ExtractJarsLocal;
+    int ExtractJarsLocal;  // contract::JarExtraction
     int AllPathsRelative;
     int StayInCurrentDir;
     int AllowMultipleInstance;
@@ -68,7 +72,7 @@ public:
     std::string SplashScreenTitle;
     int SplashScreenWatch;
     int SplashScreenTimeout;
-    int ManifestFileType;
+    int ManifestFileType;  // ManifestKind
     std::string ManifestFile;
     int IncludeVersion;
     int VerLang;
@@ -103,8 +107,11 @@ public:
     void Generate(ConsoleInterface* console) const;
     bool GenerateJars(const std::string& dataFile, ConsoleInterface* console) const;
     std::string TranslateJvmOptions(const std::string& options) const;
-    void BuildExecutable(const std::string& platform, const std::string& scriptPath,
-                         const std::string& objectPath, const std::string& target) const;
+    void BuildExecutable(const std::string& platform, const std::string& scriptPath, const std::string& objectPath,
+                         const std::string& target) const;
+    // The same, with the tools' digests taken from checks that may have begun ahead.
+    void BuildExecutable(const std::string& platform, const std::string& scriptPath, const std::string& objectPath,
+                         const std::string& target, ToolDigestChecks& digests) const;
     bool CheckToolDigest(const std::string& path, const std::string& expectedDigest) const;
 
     // Replaces this project by one made from an executable JAR's manifest.

@@ -28,7 +28,7 @@ enum class KeyGroup { None, Service, Version };
 
 // One element of a version-number field (FileVer, ProductVer).
 struct VersionPart {
-    std::array<int, 4> Project::* field;
+    std::array<int, 4> Project::*field;
     std::size_t index;
 };
 

@@ -37,15 +37,17 @@ struct MainKeyReader {
     const TUtf8IniFile& ini;
     std::string_view key;
 
-    void operator()(int Project::* field) const { project.*field = ini.ReadInteger(MainSectionName, key, project.*field); }
+    void operator()(int Project::*field) const {
+        project.*field = ini.ReadInteger(MainSectionName, key, project.*field);
+    }
     void operator()(VersionPart part) const {
         int& value = (project.*part.field)[part.index];
         value = ini.ReadInteger(MainSectionName, key, value);
     }
-    void operator()(std::string Project::* field) const {
+    void operator()(std::string Project::*field) const {
         project.*field = ini.ReadString(MainSectionName, key, project.*field);
     }
-    void operator()(std::u16string Project::* field) const {
+    void operator()(std::u16string Project::*field) const {
         project.*field = ini.ReadUtf8String(MainSectionName, key, project.*field);
     }
 };
@@ -54,9 +56,12 @@ struct MainKeyReader {
 // The version group follows IncludeVersion as read just before it.
 bool IsRead(const MainKey& key, const Project& project) {
     switch (key.group) {
-        case KeyGroup::Service: return key.name == "ServiceName" || !project.ServiceName.empty();
-        case KeyGroup::Version: return project.IncludeVersion != 0;
-        case KeyGroup::None: break;
+    case KeyGroup::Service:
+        return key.name == "ServiceName" || !project.ServiceName.empty();
+    case KeyGroup::Version:
+        return project.IncludeVersion != 0;
+    case KeyGroup::None:
+        break;
     }
     return true;
 }
@@ -69,7 +74,8 @@ void ReadMainKeys(Project& project, const TUtf8IniFile& ini) {
 // A decimal number at the start of `text` after white space; what follows it
 // is ignored. None when there are no digits or the number does not fit.
 std::optional<int> ParseLeadingDecimal(std::string_view text) {
-    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r'))) text.remove_prefix(1);
+    while (!text.empty() && (text.front() == ' ' || (text.front() >= '\t' && text.front() <= '\r')))
+        text.remove_prefix(1);
     bool positiveSign = !text.empty() && text.front() == '+';
     if (positiveSign) text.remove_prefix(1);
     if (positiveSign && !text.empty() && text.front() == '-') return std::nullopt;

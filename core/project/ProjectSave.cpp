@@ -13,15 +13,15 @@ struct MainKeyWriter {
     TUtf8IniFile& ini;
     const MainKey& key;
 
-    void operator()(int Project::* field) const { ini.WriteInteger(MainSectionName, key.name, project.*field); }
+    void operator()(int Project::*field) const { ini.WriteInteger(MainSectionName, key.name, project.*field); }
     void operator()(VersionPart part) const {
         ini.WriteInteger(MainSectionName, key.name, (project.*part.field)[part.index]);
     }
-    void operator()(std::string Project::* field) const {
+    void operator()(std::string Project::*field) const {
         const std::string& value = project.*field;
         if (!value.empty() || key.writtenWhenEmpty) ini.WriteString(MainSectionName, key.name, value);
     }
-    void operator()(std::u16string Project::* field) const {
+    void operator()(std::u16string Project::*field) const {
         const std::u16string& value = project.*field;
         if (!value.empty()) ini.WriteUtf8String(MainSectionName, key.name, value);
     }
@@ -29,9 +29,12 @@ struct MainKeyWriter {
 
 bool IsWritten(KeyGroup group, const Project& project) {
     switch (group) {
-        case KeyGroup::Service: return project.AllowAsService != 0;
-        case KeyGroup::Version: return project.IncludeVersion != 0;
-        case KeyGroup::None: break;
+    case KeyGroup::Service:
+        return project.AllowAsService != 0;
+    case KeyGroup::Version:
+        return project.IncludeVersion != 0;
+    case KeyGroup::None:
+        break;
     }
     return true;
 }

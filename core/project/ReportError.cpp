@@ -14,8 +14,7 @@ MessageBoxFunction& InstalledMessageBox() {
     return show;
 }
 
-constexpr char FileProblemHint[] =
-    "\nPlease check that the path is correct, and the file is not locked or corrupted.";
+constexpr char FileProblemHint[] = "\nPlease check that the path is correct, and the file is not locked or corrupted.";
 
 // The first `limit` bytes of a UTF-8 text, not cutting a character in two.
 std::string Shortened(const std::string& text, std::size_t limit) {

@@ -8,6 +8,9 @@
 
 namespace corvane {
 
+// The line each front end adds after reporting a failed generation.
+inline constexpr char GenerationFailedText[] = "Project generation failed.";
+
 // The text a front end shows for a caught error.
 std::string ErrorText(const CppException& error);
 

@@ -8,12 +8,6 @@
 
 namespace corvane {
 
-namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
-
 TUtf8IniFile::TUtf8IniFile(std::string fileName, Contents contents) : fileName_(std::move(fileName)) {
     if (contents == Contents::FromFile) Reload();
 }
@@ -23,13 +17,11 @@ void TUtf8IniFile::Reload() {
     if (fileName_.empty()) return;
     std::optional<std::string> bytes = platform::ReadWholeFile(fileName_);
     if (!bytes) return;
-    std::string_view text = *bytes;
-    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
-    SetText(text);
+    SetFileText(*bytes);
 }
 
 void TUtf8IniFile::UpdateFile() const {
-    std::string bytes(ByteOrderMark);
+    std::string bytes(platform::Utf8ByteOrderMark);
     AppendText(bytes);
     if (fileName_.empty() || !platform::WriteFileAtomically(fileName_, bytes)) throw FileWriteException(fileName_);
 }

@@ -3,21 +3,19 @@
 #include <string>
 #include <string_view>
 
-#include "core/project/IniDocument.h"
+#include "platform/IniDocument.h"
 
 namespace corvane {
 
 // The store of project files: an INI document read from and written to a
 // UTF-8 file with a byte-order mark. Ordinary values are the file's bytes;
 // only ReadUtf8String and WriteUtf8String convert, per UTF-16 code unit.
-class TUtf8IniFile : public IniDocument {
+class TUtf8IniFile : public platform::IniDocument {
 public:
     enum class Contents { FromFile, Empty };
 
     // Reads the file unless `contents` is Empty (a store that will only be written).
     explicit TUtf8IniFile(std::string fileName, Contents contents = Contents::FromFile);
-
-    const std::string& FileName() const { return fileName_; }
 
     // Replaces the document by the file's content; a missing or unreadable
     // file gives an empty document without any report.

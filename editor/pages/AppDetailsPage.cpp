@@ -1,4 +1,5 @@
-// The Application page: main class, arguments, working directory, instances.
+#include "editor/pages/AppDetailsPage.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -7,43 +8,45 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "core/project/Project.h"
+#include "editor/pages/ControlValues.h"
+#include "editor/pages/EditedValues.h"
+#include "editor/pages/ListText.h"
 #include "editor/pages/PageWidgets.h"
-#include "editor/shell/TMainForm.h"
+#include "editor/pages/ValidationRules.h"
 
 namespace corvane::editor {
 
-QWidget* TMainForm::BuildAppDetailsPage() {
-    QVBoxLayout* body = nullptr;
-    AppDetails = NewPage("AppDetails", QStringLiteral("Application"), body);
-
+AppDetailsPage::AppDetailsPage(PageHost& host) : ProjectPage("AppDetails", QStringLiteral("Application"), host) {
     AppClass = Named(new QLineEdit, "AppClass");
     StaticAppOptions = Named(new QLineEdit, "StaticAppOptions");
     AppOptions = Named(new QLineEdit, "AppOptions");
     AppDir = Named(new QLineEdit, "AppDir");
     AppIniFile = Named(new QLineEdit, "AppIniFile");
-    AppDirLabel = Named(new QLabel(QStringLiteral("Working directory (relative to executable directory):")), "AppDirLabel");
+    AppDirLabel =
+        Named(new QLabel(QStringLiteral("Working directory (relative to executable directory):")), "AppDirLabel");
     StayInCurrentDir = Named(new QCheckBox(QStringLiteral("&Use current directory")), "StayInCurrentDir");
-    AllPathsRelative =
-        Named(new QCheckBox(QStringLiteral("&Set runtime and classpath relative to working directory")), "AllPathsRelative");
+    AllPathsRelative = Named(new QCheckBox(QStringLiteral("&Set runtime and classpath relative to working directory")),
+                             "AllPathsRelative");
 
-    AddLabelled(body, new QLabel(QStringLiteral("Main application class:")), AppClass);
-    AddLabelled(body, new QLabel(QStringLiteral("Static application arguments:")), StaticAppOptions);
-    AddLabelled(body, new QLabel(QStringLiteral("Default application arguments:")), AppOptions);
-    AddLabelled(body, AppDirLabel, AppDir);
-    body->addWidget(StayInCurrentDir);
-    body->addWidget(AllPathsRelative);
-    AddLabelled(body, new QLabel(QStringLiteral("Application configuration file:")), AppIniFile);
+    AddLabelled(Body(), new QLabel(QStringLiteral("Main application class:")), AppClass);
+    AddLabelled(Body(), new QLabel(QStringLiteral("Static application arguments:")), StaticAppOptions);
+    AddLabelled(Body(), new QLabel(QStringLiteral("Default application arguments:")), AppOptions);
+    AddLabelled(Body(), AppDirLabel, AppDir);
+    Body()->addWidget(StayInCurrentDir);
+    Body()->addWidget(AllPathsRelative);
+    AddLabelled(Body(), new QLabel(QStringLiteral("Application configuration file:")), AppIniFile);
 
     AllowMultInstLabel =
         Named(new QLabel(QStringLiteral("Allow multiple instances of the application?")), "AllowMultInstLabel");
     AllowMultInstYes = Named(new QRadioButton(QStringLiteral("&Yes")), "AllowMultInstYes");
     AllowMultInstNo = Named(new QRadioButton(QStringLiteral("&No")), "AllowMultInstNo");
-    auto* group = new QButtonGroup(AppDetails);
+    auto* group = new QButtonGroup(this);
     group->addButton(AllowMultInstYes);
     group->addButton(AllowMultInstNo);
     AllowMultInstNo->setChecked(true);
-    body->addSpacing(8);
-    body->addLayout(NewRow({AllowMultInstLabel, AllowMultInstYes, AllowMultInstNo, nullptr}));
+    Body()->addSpacing(8);
+    Body()->addLayout(NewRow({AllowMultInstLabel, AllowMultInstYes, AllowMultInstNo, nullptr}));
 
     MultiInstanceInvokeLabel =
         Named(new QLabel(QStringLiteral("If another instance is detected:")), "MultiInstanceInvokeLabel");
@@ -51,21 +54,58 @@ QWidget* TMainForm::BuildAppDetailsPage() {
         NewDropDown("MultiInstanceInvoke", {"Display an error message", "Call main() method with arguments:"});
     MultiInstanceInvokeArgs = Named(new QLineEdit, "MultiInstanceInvokeArgs");
     MultiInstanceInvokeLabel->setBuddy(MultiInstanceInvoke);
-    body->addWidget(MultiInstanceInvokeLabel);
-    body->addLayout(NewRow({MultiInstanceInvoke, MultiInstanceInvokeArgs}));
-    body->addStretch(1);
+    Body()->addWidget(MultiInstanceInvokeLabel);
+    Body()->addLayout(NewRow({MultiInstanceInvoke, MultiInstanceInvokeArgs}));
+    Body()->addStretch(1);
 
-    for (QLineEdit* edit : {AppClass, StaticAppOptions, AppOptions, AppDir, AppIniFile, MultiInstanceInvokeArgs})
-        connect(edit, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    for (QCheckBox* box : {StayInCurrentDir, AllPathsRelative})
-        connect(box, &QCheckBox::toggled, this, &TMainForm::Validate);
-    for (QRadioButton* radio : {AllowMultInstYes, AllowMultInstNo})
-        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                Validate();
-        });
-    connect(MultiInstanceInvoke, &QComboBox::currentIndexChanged, this, &TMainForm::Validate);
-    return AppDetails;
+    NotifyOn(AppClass, StaticAppOptions, AppOptions, AppDir, AppIniFile, MultiInstanceInvokeArgs);
+    NotifyOn(StayInCurrentDir, AllPathsRelative, AllowMultInstYes, AllowMultInstNo, MultiInstanceInvoke);
+}
+
+void AppDetailsPage::LoadControls(const Project& project) {
+    SetText(AppClass, project.AppClass);
+    SetText(AppOptions, project.AppOptions);
+    SetText(StaticAppOptions, project.StaticAppOptions);
+    SetFlag(AllPathsRelative, project.AllPathsRelative);
+    SetFlag(StayInCurrentDir, project.StayInCurrentDir);
+    SetText(AppDir, project.AppDir);
+    SetText(AppIniFile, project.AppIniFile);
+    MultiInstanceInvoke->setCurrentIndex(project.MultiInstanceInvoke);
+    SetText(MultiInstanceInvokeArgs, project.MultiInstanceInvokeArgs);
+    SetYesNo(AllowMultInstYes, AllowMultInstNo, project.AllowMultipleInstance);
+}
+
+void AppDetailsPage::Store(Project& project) const {
+    project.AppClass = JoinLines(TextOf(AppClass));
+    project.StaticAppOptions = TextOf(StaticAppOptions);
+    project.AppOptions = TextOf(AppOptions);
+    project.AppDir = TextOf(AppDir);
+    project.StayInCurrentDir = Flag(StayInCurrentDir);
+    project.AllPathsRelative = Flag(AllPathsRelative);
+    project.AppIniFile = TextOf(AppIniFile);
+    project.AllowMultipleInstance = Flag(AllowMultInstYes);
+    project.MultiInstanceInvoke = MultiInstanceInvoke->currentIndex();
+    project.MultiInstanceInvokeArgs = TextOf(MultiInstanceInvokeArgs);
+}
+
+void AppDetailsPage::Describe(EditedValues& values) const {
+    values.AppClass = TextOf(AppClass);
+    values.AllowMultInstYes = AllowMultInstYes->isChecked();
+    values.MultiInstanceInvoke = MultiInstanceInvoke->currentIndex();
+    values.MultiInstanceInvokeArgs = TextOf(MultiInstanceInvokeArgs);
+}
+
+void AppDetailsPage::RefreshDependents() {
+    const bool appDirEnabled = !StayInCurrentDir->isChecked();
+    AppDir->setEnabled(appDirEnabled);
+    AppDirLabel->setEnabled(appDirEnabled);
+    AllPathsRelative->setEnabled(!Trimmed(TextOf(AppDir)).empty() && AppDir->isEnabled());
+
+    const bool multipleAllowed = AllowMultInstYes->isChecked();
+    MultiInstanceInvokeLabel->setEnabled(!multipleAllowed);
+    MultiInstanceInvoke->setEnabled(!multipleAllowed);
+    MultiInstanceInvokeArgs->setEnabled(!multipleAllowed &&
+                                        MultiInstanceInvoke->currentIndex() != MultiInstanceChoice::ShowError);
 }
 
 }  // namespace corvane::editor

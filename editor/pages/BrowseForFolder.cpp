@@ -11,11 +11,9 @@ std::optional<std::string> BrowseForFolder(QWidget* owner, const std::string& in
     picker.setOption(QFileDialog::ShowDirsOnly);
     picker.setOption(QFileDialog::DontUseNativeDialog);
     picker.setSizeGripEnabled(true);
-    if (picker.exec() != QDialog::Accepted || picker.selectedFiles().isEmpty())
-        return std::nullopt;
+    if (picker.exec() != QDialog::Accepted || picker.selectedFiles().isEmpty()) return std::nullopt;
     QString folder = picker.selectedFiles().constFirst();
-    if (folder.isEmpty())
-        return std::nullopt;
+    if (folder.isEmpty()) return std::nullopt;
     return folder.toStdString();
 }
 

@@ -1,10 +1,9 @@
-// The Classpath page: the class path and the embedded JAR list, with buttons
-// that append files and folders.
+#include "editor/pages/ClassesPage.h"
+
 #include <vector>
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,11 +11,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "core/project/Project.h"
 #include "editor/pages/BrowseForFolder.h"
+#include "editor/pages/ControlValues.h"
+#include "editor/pages/EditedValues.h"
+#include "editor/pages/FileDialogs.h"
+#include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
-#include "editor/shell/Preferences.h"
-#include "editor/shell/TMainForm.h"
 
 namespace corvane::editor {
 
@@ -47,13 +49,10 @@ void AppendEntries(QPlainTextEdit* edit, const std::vector<std::string>& entries
 
 }  // namespace
 
-QWidget* TMainForm::BuildClassesPage() {
-    QVBoxLayout* body = nullptr;
-    Classes = NewPage("Classes", QStringLiteral("Classpath"), body);
-
+ClassesPage::ClassesPage(PageHost& host) : ProjectPage("Classes", QStringLiteral("Classpath"), host) {
     ClasspathTabSheets = Named(new QTabWidget, "ClasspathTabSheets");
     Classpath = NewListEdit("Classpath");
-    ClasspathAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file..")), "ClasspathAddJar");
+    ClasspathAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file...")), "ClasspathAddJar");
     ClasspathAddFolder = Named(new QPushButton(QStringLiteral("Add &folder...")), "ClasspathAddFolder");
     DelimitLabel = NewNote("DelimitLabel",
                            "Note: Multiple entries should be delimited by semi-colons. Each entry could be a JAR/ZIP "
@@ -63,7 +62,7 @@ QWidget* TMainForm::BuildClassesPage() {
     ClasspathTabSheets->addTab(ClasspathTab, QStringLiteral("Classpath"));
 
     JarFiles = NewListEdit("JarFiles");
-    EmbedAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file..")), "EmbedAddJar");
+    EmbedAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file...")), "EmbedAddJar");
     EmbedAddFolder = Named(new QPushButton(QStringLiteral("Add &folder...")), "EmbedAddFolder");
     JarDelimitLabel = NewNote("JarDelimitLabel",
                               "Note: Multiple entries should be delimited by semi-colons. Each entry could be a "
@@ -74,25 +73,45 @@ QWidget* TMainForm::BuildClassesPage() {
         NewDropDown("ExtractJarsLocal", {"Application folder", "Application temp folder", "System temp folder"});
     DeleteJars = Named(new QCheckBox(QStringLiteral("&Delete when application terminates")), "DeleteJars");
     auto* embeddedLayout = static_cast<QGridLayout*>(EmbeddedJarTab->layout());
-    embeddedLayout->addLayout(NewRow({new QLabel(QStringLiteral("Extract to: ")), ExtractJarsLocal, DeleteJars, nullptr}),
-                              4, 0, 1, 2);
+    embeddedLayout->addLayout(
+        NewRow({new QLabel(QStringLiteral("Extract to: ")), ExtractJarsLocal, DeleteJars, nullptr}), 4, 0, 1, 2);
     ClasspathTabSheets->addTab(EmbeddedJarTab, QStringLiteral("Embedded JAR files"));
-    body->addWidget(ClasspathTabSheets, 1);
+    Body()->addWidget(ClasspathTabSheets, 1);
 
-    connect(Classpath, &QPlainTextEdit::textChanged, this, &TMainForm::Validate);
-    connect(JarFiles, &QPlainTextEdit::textChanged, this, &TMainForm::Validate);
-    connect(ExtractJarsLocal, &QComboBox::currentIndexChanged, this, &TMainForm::Validate);
-    connect(DeleteJars, &QCheckBox::toggled, this, &TMainForm::Validate);
-    connect(ClasspathAddJar, &QPushButton::clicked, this, &TMainForm::ClasspathAddJarClick);
-    connect(ClasspathAddFolder, &QPushButton::clicked, this, &TMainForm::ClasspathAddFolderClick);
-    connect(EmbedAddJar, &QPushButton::clicked, this, &TMainForm::EmbedAddJarClick);
-    connect(EmbedAddFolder, &QPushButton::clicked, this, &TMainForm::EmbedAddFolderClick);
-    return Classes;
+    OpenJarDialog = NewFileDialog(this, "OpenJarDialog", QStringLiteral("Open JAR/ZIP file"),
+                                  QStringLiteral("JAR file (*.jar);;ZIP file (*.zip)"), QFileDialog::ExistingFiles,
+                                  QFileDialog::AcceptOpen);
+
+    NotifyOn(Classpath, JarFiles, ExtractJarsLocal, DeleteJars);
+    connect(ClasspathAddJar, &QPushButton::clicked, this, &ClassesPage::ClasspathAddJarClick);
+    connect(ClasspathAddFolder, &QPushButton::clicked, this, &ClassesPage::ClasspathAddFolderClick);
+    connect(EmbedAddJar, &QPushButton::clicked, this, &ClassesPage::EmbedAddJarClick);
+    connect(EmbedAddFolder, &QPushButton::clicked, this, &ClassesPage::EmbedAddFolderClick);
 }
 
-void TMainForm::AddJarEntries(QPlainTextEdit* edit) {
-    if (!RunFileDialog(OpenJarDialog))
-        return;
+void ClassesPage::LoadControls(const Project& project) {
+    SetList(JarFiles, project.EmbeddedJars);
+    SetFlag(DeleteJars, project.DeleteJars);
+    ExtractJarsLocal->setCurrentIndex(project.ExtractJarsLocal);
+    SetList(Classpath, project.Classpath);
+}
+
+void ClassesPage::Store(Project& project) const {
+    project.Classpath = ListOf(Classpath);
+    project.EmbeddedJars = ListOf(JarFiles);
+    project.DeleteJars = Flag(DeleteJars);
+    project.ExtractJarsLocal = ExtractJarsLocal->currentIndex();
+}
+
+void ClassesPage::Describe(EditedValues& values) const {
+    values.Classpath = Classpath->toPlainText().toStdString();
+    values.JarFiles = JarFiles->toPlainText().toStdString();
+}
+
+void ClassesPage::ShowClasspathTab() { ClasspathTabSheets->setCurrentWidget(ClasspathTab); }
+
+void ClassesPage::AddJarEntries(QPlainTextEdit* edit) {
+    if (!RunFileDialog(OpenJarDialog, Host().BrowseFolder())) return;
     std::vector<std::string> entries;
     std::string last;
     for (const QString& file : OpenJarDialog->selectedFiles()) {
@@ -100,28 +119,27 @@ void TMainForm::AddJarEntries(QPlainTextEdit* edit) {
         entries.push_back(MakeRelativeToProject(last));
     }
     AppendEntries(edit, entries);
-    WriteCurrentDir(std::string(FolderOf(last)));
-    ValidateProject(true);
+    Host().RememberBrowseFolder(std::string(FolderOf(last)));
+    Notify();
     edit->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::AddFolderEntry(QPlainTextEdit* edit) {
+void ClassesPage::AddFolderEntry(QPlainTextEdit* edit) {
     const std::optional<std::string> folder =
-        BrowseForFolder(this, ReadCurrentDir(), QStringLiteral("Please select folders"));
-    if (!folder)
-        return;
+        BrowseForFolder(window(), Host().BrowseFolder(), QStringLiteral("Please select folders"));
+    if (!folder) return;
     AppendEntries(edit, {MakeRelativeToProject(*folder)});
-    WriteCurrentDir(*folder);
-    ValidateProject(true);
+    Host().RememberBrowseFolder(*folder);
+    Notify();
     edit->setFocus(Qt::OtherFocusReason);
 }
 
-void TMainForm::ClasspathAddJarClick() { AddJarEntries(Classpath); }
+void ClassesPage::ClasspathAddJarClick() { AddJarEntries(Classpath); }
 
-void TMainForm::ClasspathAddFolderClick() { AddFolderEntry(Classpath); }
+void ClassesPage::ClasspathAddFolderClick() { AddFolderEntry(Classpath); }
 
-void TMainForm::EmbedAddJarClick() { AddJarEntries(JarFiles); }
+void ClassesPage::EmbedAddJarClick() { AddJarEntries(JarFiles); }
 
-void TMainForm::EmbedAddFolderClick() { AddFolderEntry(JarFiles); }
+void ClassesPage::EmbedAddFolderClick() { AddFolderEntry(JarFiles); }
 
 }  // namespace corvane::editor

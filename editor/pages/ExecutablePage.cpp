@@ -1,7 +1,7 @@
-// The Executable page: application type, file names, icon, redirection, priority.
+#include "editor/pages/ExecutablePage.h"
+
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,39 +9,53 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
+#include "contract/LauncherContract.h"
+#include "core/project/Project.h"
+#include "core/project/ProjectEnums.h"
+#include "editor/pages/ControlValues.h"
+#include "editor/pages/EditedValues.h"
+#include "editor/pages/FileDialogs.h"
+#include "editor/pages/FilePreview.h"
+#include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
-#include "editor/shell/Preferences.h"
-#include "editor/shell/TMainForm.h"
-#include "editor/shell/WidgetEvents.h"
+#include "editor/pages/WidgetEvents.h"
 
 namespace corvane::editor {
 
 namespace {
+
+namespace Redirect = contract::Redirect;
 
 QLabel* NewLabel(const char* caption) { return new QLabel(QString::fromUtf8(caption)); }
 
 // A radio pair or triple that excludes only its own members.
 void Group(QObject* owner, std::initializer_list<QRadioButton*> buttons) {
     auto* group = new QButtonGroup(owner);
-    for (QRadioButton* button : buttons)
-        group->addButton(button);
+    for (QRadioButton* button : buttons) group->addButton(button);
+}
+
+// Any value but off and to a file shows as a message.
+void SetRedirection(QRadioButton* none, QRadioButton* file, QRadioButton* message, int type) {
+    (type == Redirect::Off ? none : type == Redirect::ToFile ? file : message)->setChecked(true);
+}
+
+int Redirection(const QRadioButton* none, const QRadioButton* file) {
+    return none->isChecked() ? Redirect::Off : file->isChecked() ? Redirect::ToFile : Redirect::ToMessage;
 }
 
 }  // namespace
 
-QWidget* TMainForm::BuildExecutablePage() {
-    QVBoxLayout* body = nullptr;
-    Executable = NewPage("Executable", QStringLiteral("Executable"), body);
-
+ExecutablePage::ExecutablePage(PageHost& host) : ProjectPage("Executable", QStringLiteral("Executable"), host) {
     GraphicalApp = Named(new QRadioButton(QStringLiteral("&Graphical")), "GraphicalApp");
     ConsoleApp = Named(new QRadioButton(QStringLiteral("&Console")), "ConsoleApp");
     AllowAsServiceYes = Named(new QRadioButton(QStringLiteral("&Yes")), "AllowAsServiceYes");
     AllowAsServiceNo = Named(new QRadioButton(QStringLiteral("&No")), "AllowAsServiceNo");
-    Group(Executable, {GraphicalApp, ConsoleApp});
-    Group(Executable, {AllowAsServiceYes, AllowAsServiceNo});
+    Group(this, {GraphicalApp, ConsoleApp});
+    Group(this, {AllowAsServiceYes, AllowAsServiceNo});
     GraphicalApp->setChecked(true);
     AllowAsServiceNo->setChecked(true);
 
@@ -71,80 +85,140 @@ QWidget* TMainForm::BuildExecutablePage() {
     grid->addLayout(NewRow({AppIcon, BrowseIcon}), 4, 1);
     grid->addWidget(IconPanel, 4, 2, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
-    body->addLayout(grid);
+    Body()->addLayout(grid);
 
-    const auto redirection = [this](const char* title, const char* prefix, QRadioButton*& none, QRadioButton*& file,
-                                    QRadioButton*& message, QLineEdit*& edit, QComboBox*& append,
-                                    const char* editName, const char* appendName) {
-        auto* box = new QGroupBox(QString::fromUtf8(title));
-        const QString p = QString::fromLatin1(prefix);
-        none = new QRadioButton(QStringLiteral("None"));
-        none->setObjectName(p + QStringLiteral("None"));
-        file = new QRadioButton(QStringLiteral("File:"));
-        file->setObjectName(p + QStringLiteral("File"));
-        message = new QRadioButton(QStringLiteral("Popup message box / Event log"));
-        message->setObjectName(p + QStringLiteral("Msg"));
-        Group(box, {none, file, message});
-        edit = Named(new QLineEdit, editName);
-        append = NewDropDown(appendName, {"Overwrite", "Append"});
-        auto* layout = new QGridLayout(box);
-        layout->addWidget(none, 0, 0);
-        layout->addWidget(file, 1, 0);
-        layout->addWidget(edit, 1, 1);
-        layout->addWidget(append, 1, 2);
-        layout->addWidget(message, 2, 0, 1, 3);
-        layout->setColumnStretch(1, 1);
-        return box;
-    };
-    body->addWidget(redirection("Redirect System.out to:", "Stdout", StdoutNone, StdoutFile, StdoutMsg,
-                                RedirectStdOut, StdOutAppend, "RedirectStdOut", "StdOutAppend"));
-    body->addWidget(redirection("Redirect System.err to:", "Stderr", StderrNone, StderrFile, StderrMsg,
-                                RedirectStdErr, StdErrAppend, "RedirectStdErr", "StdErrAppend"));
+    Body()->addWidget(NewRedirectionGroup("Redirect System.out to:", "Stdout", StdoutNone, StdoutFile, StdoutMsg,
+                                          RedirectStdOut, StdOutAppend, "RedirectStdOut", "StdOutAppend"));
+    Body()->addWidget(NewRedirectionGroup("Redirect System.err to:", "Stderr", StderrNone, StderrFile, StderrMsg,
+                                          RedirectStdErr, StdErrAppend, "RedirectStdErr", "StdErrAppend"));
     StdoutMsg->setChecked(true);
     StderrMsg->setChecked(true);
 
     ProcessPriority =
         NewDropDown("ProcessPriority", {"Realtime", "High", "Above Normal", "Normal", "Below Normal", "Idle"});
-    ProcessPriority->setCurrentIndex(3);
-    body->addLayout(NewRow({NewLabel("Initial process priority"), ProcessPriority, nullptr}));
-    body->addStretch(1);
+    ProcessPriority->setCurrentIndex(contract::Priority::Normal);
+    Body()->addLayout(NewRow({NewLabel("Initial process priority"), ProcessPriority, nullptr}));
+    Body()->addStretch(1);
 
-    for (QRadioButton* radio : {GraphicalApp, ConsoleApp, AllowAsServiceYes, AllowAsServiceNo, StdoutNone, StdoutFile,
-                                StdoutMsg, StderrNone, StderrFile, StderrMsg})
-        connect(radio, &QRadioButton::toggled, this, [this](bool checked) {
-            if (checked)
-                Validate();
-        });
-    for (QLineEdit* edit : {TargetExe, TargetExe64, AppIcon, RedirectStdOut, RedirectStdErr})
-        connect(edit, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    for (QComboBox* combo : {StdOutAppend, StdErrAppend, ProcessPriority})
-        connect(combo, &QComboBox::currentIndexChanged, this, &TMainForm::Validate);
+    OpenIconDialog = NewFileDialog(this, "OpenIconDialog", QStringLiteral("Open"), QStringLiteral("Icon (*.ico)"),
+                                   QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
+
+    NotifyOn(GraphicalApp, ConsoleApp, AllowAsServiceYes, AllowAsServiceNo, StdoutNone, StdoutFile, StdoutMsg,
+             StderrNone, StderrFile, StderrMsg);
+    NotifyOn(TargetExe, TargetExe64, AppIcon, RedirectStdOut, RedirectStdErr);
+    NotifyOn(StdOutAppend, StdErrAppend, ProcessPriority);
     OnExit(AppIcon, [this] { AppIconExit(); });
-    connect(BrowseIcon, &QPushButton::clicked, this, &TMainForm::BrowseIconClick);
-    return Executable;
+    connect(BrowseIcon, &QPushButton::clicked, this, &ExecutablePage::BrowseIconClick);
 }
 
-void TMainForm::AppIconExit() { RefreshIconPreview(); }
-
-void TMainForm::BrowseIconClick() {
-    if (!RunFileDialog(OpenIconDialog))
-        return;
-    const std::string chosen = OpenIconDialog->selectedFiles().constFirst().toStdString();
-    AppIcon->setText(QString::fromStdString(chosen));
-    ShortenIconPath(WorkingProject.ProjectFile);
-    WriteCurrentDir(std::string(FolderOf(chosen)));
-    RefreshIconPreview();
+QWidget* ExecutablePage::NewRedirectionGroup(const char* title, const char* prefix, QRadioButton*& none,
+                                             QRadioButton*& file, QRadioButton*& message, QLineEdit*& edit,
+                                             QComboBox*& append, const char* editName, const char* appendName) {
+    auto* box = new QGroupBox(QString::fromUtf8(title));
+    const QString p = QString::fromLatin1(prefix);
+    none = new QRadioButton(QStringLiteral("None"));
+    none->setObjectName(p + QStringLiteral("None"));
+    file = new QRadioButton(QStringLiteral("File:"));
+    file->setObjectName(p + QStringLiteral("File"));
+    message = new QRadioButton(QStringLiteral("Popup message box / Event log"));
+    message->setObjectName(p + QStringLiteral("Msg"));
+    Group(box, {none, file, message});
+    edit = Named(new QLineEdit, editName);
+    append = NewDropDown(appendName, {"Overwrite", "Append"});
+    auto* layout = new QGridLayout(box);
+    layout->addWidget(none, 0, 0);
+    layout->addWidget(file, 1, 0);
+    layout->addWidget(edit, 1, 1);
+    layout->addWidget(append, 1, 2);
+    layout->addWidget(message, 2, 0, 1, 3);
+    layout->setColumnStretch(1, 1);
+    return box;
 }
 
-void TMainForm::ShortenIconPath(const std::string& projectPath) {
-    const std::string icon = AppIcon->text().toStdString();
+void ExecutablePage::LoadControls(const Project& project) {
+    (project.ApplicationType != ApplicationKind::Console ? GraphicalApp : ConsoleApp)->setChecked(true);
+    SetText(AppIcon, project.AppIcon);
+    SetText(TargetExe, project.TargetExe);
+    SetText(TargetExe64, project.TargetExe64);
+    ProcessPriority->setCurrentIndex(project.ProcessPriority);
+
+    SetRedirection(StdoutNone, StdoutFile, StdoutMsg, project.RedirectStdOutType);
+    SetRedirection(StderrNone, StderrFile, StderrMsg, project.RedirectStdErrType);
+    SetText(RedirectStdOut, project.RedirectStdOut);
+    SetText(RedirectStdErr, project.RedirectStdErr);
+    StdOutAppend->setCurrentIndex(project.StdOutAppend);
+    StdErrAppend->setCurrentIndex(project.StdErrAppend);
+
+    SetYesNo(AllowAsServiceYes, AllowAsServiceNo, project.AllowAsService);
+}
+
+void ExecutablePage::Store(Project& project) const {
+    project.ApplicationType = ConsoleApp->isChecked() ? ApplicationKind::Console : ApplicationKind::Graphical;
+    project.AppIcon = TextOf(AppIcon);
+    project.TargetExe = TextOf(TargetExe);
+    project.TargetExe64 = TextOf(TargetExe64);
+    project.AllowAsService = Flag(AllowAsServiceYes);
+    project.RedirectStdOutType = Redirection(StdoutNone, StdoutFile);
+    project.RedirectStdOut = TextOf(RedirectStdOut);
+    project.StdOutAppend = StdOutAppend->currentIndex();
+    project.RedirectStdErrType = Redirection(StderrNone, StderrFile);
+    project.RedirectStdErr = TextOf(RedirectStdErr);
+    project.StdErrAppend = StdErrAppend->currentIndex();
+    project.ProcessPriority = ProcessPriority->currentIndex();
+}
+
+void ExecutablePage::Describe(EditedValues& values) const {
+    values.GraphicalApp = GraphicalApp->isChecked();
+    values.AllowAsServiceYes = AllowAsServiceYes->isChecked();
+    values.TargetExe = TextOf(TargetExe);
+    values.TargetExe64 = TextOf(TargetExe64);
+    values.AppIcon = TextOf(AppIcon);
+    values.StdoutFile = StdoutFile->isChecked();
+    values.RedirectStdOut = TextOf(RedirectStdOut);
+    values.StderrFile = StderrFile->isChecked();
+    values.RedirectStdErr = TextOf(RedirectStdErr);
+}
+
+void ExecutablePage::RefreshDependents() {
+    RedirectStdOut->setEnabled(StdoutFile->isChecked());
+    StdOutAppend->setEnabled(StdoutFile->isChecked());
+    RedirectStdErr->setEnabled(StderrFile->isChecked());
+    StdErrAppend->setEnabled(StderrFile->isChecked());
+    // One file gets one mode.
+    if (RedirectStdOut->isEnabled() && RedirectStdErr->isEnabled() &&
+        RedirectStdOut->text() == RedirectStdErr->text()) {
+        StdErrAppend->setEnabled(false);
+        const QSignalBlocker blocker(StdErrAppend);
+        StdErrAppend->setCurrentIndex(StdOutAppend->currentIndex());
+    }
+}
+
+bool ExecutablePage::IsConsole() const { return ConsoleApp->isChecked(); }
+
+bool ExecutablePage::AllowsService() const { return AllowAsServiceYes->isChecked(); }
+
+std::string ExecutablePage::ExecutableName() const { return TextOf(TargetExe); }
+
+void ExecutablePage::RefreshIconPreview() {
+    if (!ShowIconPreview(IconImage, LocatePageFile(Host(), TextOf(AppIcon))))
+        AppIcon->clear();  // not an icon: the field empties itself, without a message
+}
+
+void ExecutablePage::ShortenIconPath(const std::string& projectPath) {
+    const std::string icon = TextOf(AppIcon);
     const std::string shortened = ShortenedIconPath(icon, projectPath);
-    if (shortened != icon)
-        AppIcon->setText(QString::fromStdString(shortened));
+    if (shortened != icon) SetText(AppIcon, shortened);
 }
 
-std::string TMainForm::MakeRelativeToProject(const std::string& path) const {
-    return corvane::editor::MakeRelativeToProject(WorkingProject.ProjectFile, path);
+void ExecutablePage::AppIconExit() { RefreshIconPreview(); }
+
+void ExecutablePage::BrowseIconClick() {
+    if (!RunFileDialog(OpenIconDialog, Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenIconDialog);
+    SetText(AppIcon, chosen);
+    ShortenIconPath(Host().WorkingProject().ProjectFile);
+    Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
+    RefreshIconPreview();
 }
 
 }  // namespace corvane::editor

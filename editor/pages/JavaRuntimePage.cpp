@@ -1,7 +1,6 @@
-// The Java Runtime page: version, private runtime, search order, options and
-// what the launcher does when no runtime is found.
+#include "editor/pages/JavaRuntimePage.h"
+
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -9,29 +8,31 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/project/Project.h"
+#include "editor/pages/ControlValues.h"
+#include "editor/pages/EditedValues.h"
+#include "editor/pages/FileDialogs.h"
 #include "editor/pages/JvmLocations.h"
+#include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
 #include "editor/pages/TJvmSearchOrderForm.h"
-#include "editor/shell/Preferences.h"
-#include "editor/shell/TMainForm.h"
 
 namespace corvane::editor {
 
-QWidget* TMainForm::BuildJavaRuntimePage() {
-    QVBoxLayout* body = nullptr;
-    JavaRuntime = NewPage("JavaRuntime", QStringLiteral("Java Runtime"), body);
-
+JavaRuntimePage::JavaRuntimePage(PageHost& host, TJvmSearchOrderForm& searchOrder)
+    : ProjectPage("JavaRuntime", QStringLiteral("Java Runtime"), host), JvmSearchOrderForm(searchOrder) {
     JvmMinVer = Named(new QLineEdit, "JvmMinVer");
-    body->addLayout(NewRow({new QLabel(QStringLiteral("Minimum JVM version:")), JvmMinVer, nullptr}));
+    Body()->addLayout(NewRow({new QLabel(QStringLiteral("Minimum JVM version:")), JvmMinVer, nullptr}));
 
     JvmDllPanel = Named(new QWidget, "JvmDllPanel");
     JvmDll = Named(new QLineEdit, "JvmDll");
     auto* dllLayout = new QVBoxLayout(JvmDllPanel);
     dllLayout->setContentsMargins(0, 0, 0, 0);
-    AddLabelled(dllLayout, new QLabel(QStringLiteral("JVM DLL path (private Java runtime eg. jre\\bin\\client\\jvm.dll):")),
+    AddLabelled(dllLayout,
+                new QLabel(QStringLiteral("JVM DLL path (private Java runtime eg. jre\\bin\\client\\jvm.dll):")),
                 JvmDll);
-    body->addWidget(JvmDllPanel);
+    Body()->addWidget(JvmDllPanel);
 
     JvmSearchPanel = Named(new QWidget, "JvmSearchPanel");
     JvmSearchOrder = Named(new QLineEdit, "JvmSearchOrder");
@@ -43,12 +44,11 @@ QWidget* TMainForm::BuildJavaRuntimePage() {
     searchLabel->setBuddy(ChangeJvmSearchOrder);
     searchLayout->addWidget(searchLabel);
     searchLayout->addLayout(NewRow({JvmSearchOrder, ChangeJvmSearchOrder}));
-    body->addWidget(JvmSearchPanel);
+    Body()->addWidget(JvmSearchPanel);
 
     JvmOptions = NewListEdit("JvmOptions");
-    auto* optionsLabel = new QLabel(QStringLiteral("JVM options"));
-    AddLabelled(body, optionsLabel, JvmOptions);
-    body->setStretchFactor(JvmOptions, 1);
+    AddLabelled(Body(), new QLabel(QStringLiteral("JVM options")), JvmOptions);
+    Body()->setStretchFactor(JvmOptions, 1);
 
     JvmErrPanel = Named(new QWidget, "JvmErrPanel");
     JvmErrMsgOpt = Named(new QCheckBox(QStringLiteral("&Display error message")), "JvmErrMsgOpt");
@@ -67,40 +67,66 @@ QWidget* TMainForm::BuildJavaRuntimePage() {
     errLayout->addWidget(JvmErrExeText, 3, 1);
     errLayout->addWidget(JvmErrExeBtn, 3, 2);
     errLayout->setColumnStretch(1, 1);
-    body->addWidget(JvmErrPanel);
+    Body()->addWidget(JvmErrPanel);
+
+    OpenExeDialog =
+        NewFileDialog(this, "OpenExeDialog", QStringLiteral("Open EXE file"), QStringLiteral("EXE file (*.exe)"),
+                      QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 
     // Every field notifies, so an edit of any of them is marked and checked at once.
-    for (QLineEdit* edit : {JvmMinVer, JvmDll, JvmErrUrlText, JvmErrExeText})
-        connect(edit, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    connect(JvmErrMsgOpt, &QCheckBox::toggled, this, &TMainForm::Validate);
-    connect(JvmOptions, &QPlainTextEdit::textChanged, this, &TMainForm::Validate);
-    connect(JvmErrUrlOpt, &QCheckBox::toggled, this, &TMainForm::Validate);
-    connect(JvmErrExeOpt, &QCheckBox::toggled, this, &TMainForm::Validate);
-    connect(ChangeJvmSearchOrder, &QPushButton::clicked, this, &TMainForm::ChangeJvmSearchOrderClick);
-    connect(JvmErrExeBtn, &QPushButton::clicked, this, &TMainForm::JvmErrExeBtnClick);
-    return JavaRuntime;
+    NotifyOn(JvmMinVer, JvmDll, JvmErrUrlText, JvmErrExeText, JvmErrMsgOpt, JvmOptions, JvmErrUrlOpt, JvmErrExeOpt);
+    connect(ChangeJvmSearchOrder, &QPushButton::clicked, this, &JavaRuntimePage::ChangeJvmSearchOrderClick);
+    connect(JvmErrExeBtn, &QPushButton::clicked, this, &JavaRuntimePage::JvmErrExeBtnClick);
 }
 
-void TMainForm::ChangeJvmSearchOrderClick() {
-    if (JvmSearchOrderForm->exec() != QDialog::Accepted)
-        return;
-    WorkingProject.Modified = true;
+void JavaRuntimePage::LoadControls(const Project& project) {
+    SetText(JvmMinVer, project.JvmMinVer);
+    SetText(JvmDll, project.JvmDll);
+    SetList(JvmOptions, project.JvmOptions);
+    JvmSearchOrderForm.SetOrder(project.JvmSearchOrder);
     ShowJvmSearchOrder();
-    // The title shows the change at once.
-    ValidateProject(true);
+
+    SetFlag(JvmErrMsgOpt, project.JvmErrMsg);
+    SetFlag(JvmErrUrlOpt, !project.JvmErrUrl.empty());
+    SetText(JvmErrUrlText, project.JvmErrUrl);
+    SetFlag(JvmErrExeOpt, !project.JvmErrExe.empty());
+    SetText(JvmErrExeText, project.JvmErrExe);
 }
 
-void TMainForm::ShowJvmSearchOrder() {
-    JvmSearchOrder->setText(QString::fromStdString(DescribeSearchOrder(JvmSearchOrderForm->GetOrder())));
+void JavaRuntimePage::Store(Project& project) const {
+    project.JvmMinVer = TextOf(JvmMinVer);
+    project.JvmDll = TextOf(JvmDll);
+    project.JvmSearchOrder = JvmSearchOrderForm.GetOrder();
+    project.JvmOptions = ListOf(JvmOptions);
+    project.JvmErrMsg = Flag(JvmErrMsgOpt);
+    project.JvmErrUrl = JvmErrUrlOpt->isChecked() ? TextOf(JvmErrUrlText) : std::string();
+    project.JvmErrExe = JvmErrExeOpt->isChecked() ? TextOf(JvmErrExeText) : std::string();
 }
 
-void TMainForm::JvmErrExeBtnClick() {
-    if (!RunFileDialog(OpenExeDialog))
-        return;
-    const std::string chosen = OpenExeDialog->selectedFiles().constFirst().toStdString();
-    WriteCurrentDir(std::string(FolderOf(chosen)));
-    JvmErrExeText->setText(QString::fromStdString(MakeRelativeToProject(chosen)));
-    Validate();
+void JavaRuntimePage::Describe(EditedValues& values) const { values.JvmMinVer = TextOf(JvmMinVer); }
+
+void JavaRuntimePage::RefreshDependents() {
+    JvmErrUrlText->setEnabled(JvmErrUrlOpt->isChecked());
+    JvmErrExeText->setEnabled(JvmErrExeOpt->isChecked());
+    JvmErrExeBtn->setEnabled(JvmErrExeOpt->isChecked());
+}
+
+void JavaRuntimePage::ChangeJvmSearchOrderClick() {
+    if (JvmSearchOrderForm.exec() != QDialog::Accepted) return;
+    ShowJvmSearchOrder();
+    Notify();  // modified, and the title shows it at once
+}
+
+void JavaRuntimePage::ShowJvmSearchOrder() {
+    JvmSearchOrder->setText(QString::fromStdString(DescribeSearchOrder(JvmSearchOrderForm.GetOrder())));
+}
+
+void JavaRuntimePage::JvmErrExeBtnClick() {
+    if (!RunFileDialog(OpenExeDialog, Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenExeDialog);
+    Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
+    SetText(JvmErrExeText, MakeRelativeToProject(chosen));
+    Notify();
 }
 
 }  // namespace corvane::editor

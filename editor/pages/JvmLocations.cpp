@@ -3,19 +3,17 @@
 namespace corvane::editor {
 
 std::optional<int> LocationOfDigit(char digit) {
-    if (digit < '0' || digit > '5')
-        return std::nullopt;
-    return digit - '0';
+    const int location = contract::JavaPlace::OfDigit(digit);
+    if (location < 0) return std::nullopt;
+    return location;
 }
 
 std::string DescribeSearchOrder(std::string_view order) {
     std::string text;
     for (const char c : order) {
         const std::optional<int> location = LocationOfDigit(c);
-        if (!location)
-            continue;
-        if (!text.empty())
-            text += " => ";
+        if (!location) continue;
+        if (!text.empty()) text += " => ";
         text += JvmLocations[static_cast<std::size_t>(*location)];
     }
     return text;

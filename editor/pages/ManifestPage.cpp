@@ -1,48 +1,72 @@
-// The Manifest page.
+#include "editor/pages/ManifestPage.h"
+
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/project/Project.h"
+#include "core/project/ProjectEnums.h"
+#include "editor/pages/ControlValues.h"
+#include "editor/pages/EditedValues.h"
+#include "editor/pages/FileDialogs.h"
+#include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
-#include "editor/shell/Preferences.h"
-#include "editor/shell/TMainForm.h"
 
 namespace corvane::editor {
 
-QWidget* TMainForm::BuildManifestPage() {
-    QVBoxLayout* body = nullptr;
-    Manifest = NewPage("Manifest", QStringLiteral("Manifest"), body);
-
-    ManifestFileType = NewDropDown("ManifestFileType", {"Do not include manifest", "Enable Windows XP visual style",
-                                                        "Request administrator access under Windows Vista and above",
-                                                        "Enable visual style and request administrator access ",
-                                                        "Custom maniifest file..."});
+ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLiteral("Manifest"), host) {
+    ManifestFileType = NewDropDown(
+        "ManifestFileType", {"Do not include manifest", "Enable Windows XP visual style",
+                             "Request administrator access under Windows Vista and above",
+                             "Enable visual style and request administrator access ", "Custom manifest file..."});
     ManifestFileLabel = Named(new QLabel(QStringLiteral("Custom manifest file:")), "ManifestFileLabel");
     ManifestFile = Named(new QLineEdit, "ManifestFile");
     ManifestFileBtn = NewBrowseButton("ManifestFileBtn");
     ManifestFileLabel->setBuddy(ManifestFile);
 
-    AddLabelled(body, new QLabel(QStringLiteral("Application manifest type:")), ManifestFileType);
-    body->addWidget(ManifestFileLabel);
-    body->addLayout(NewRow({ManifestFile, ManifestFileBtn}));
-    body->addStretch(1);
+    AddLabelled(Body(), new QLabel(QStringLiteral("Application manifest type:")), ManifestFileType);
+    Body()->addWidget(ManifestFileLabel);
+    Body()->addLayout(NewRow({ManifestFile, ManifestFileBtn}));
+    Body()->addStretch(1);
 
-    connect(ManifestFileType, &QComboBox::currentIndexChanged, this, &TMainForm::Validate);
-    connect(ManifestFile, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    connect(ManifestFileBtn, &QPushButton::clicked, this, &TMainForm::ManifestFileBtnClick);
-    return Manifest;
+    OpenMftDialog =
+        NewFileDialog(this, "OpenMftDialog", QStringLiteral("Select manifest file"),
+                      QStringLiteral("Manifest file (*.xml)"), QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
+
+    NotifyOn(ManifestFileType, ManifestFile);
+    connect(ManifestFileBtn, &QPushButton::clicked, this, &ManifestPage::ManifestFileBtnClick);
 }
 
-void TMainForm::ManifestFileBtnClick() {
-    if (!RunFileDialog(OpenMftDialog))
-        return;
-    const std::string chosen = OpenMftDialog->selectedFiles().constFirst().toStdString();
-    WriteCurrentDir(std::string(FolderOf(chosen)));
-    ManifestFile->setText(QString::fromStdString(chosen));
+bool ManifestPage::IsCustom() const { return ManifestFileType->currentIndex() == ManifestKind::CustomFile; }
+
+void ManifestPage::LoadControls(const Project& project) {
+    ManifestFileType->setCurrentIndex(project.ManifestFileType);
+    SetText(ManifestFile, project.ManifestFileType == ManifestKind::CustomFile ? project.ManifestFile : std::string());
+}
+
+void ManifestPage::Store(Project& project) const {
+    project.ManifestFileType = ManifestFileType->currentIndex();
+    if (IsCustom()) project.ManifestFile = TextOf(ManifestFile);
+}
+
+void ManifestPage::Describe(EditedValues& values) const {
+    values.ManifestFileType = ManifestFileType->currentIndex();
+    values.ManifestFile = TextOf(ManifestFile);
+}
+
+void ManifestPage::RefreshDependents() {
+    for (QWidget* control : std::initializer_list<QWidget*>{ManifestFile, ManifestFileLabel, ManifestFileBtn})
+        control->setEnabled(IsCustom());
+}
+
+void ManifestPage::ManifestFileBtnClick() {
+    if (!RunFileDialog(OpenMftDialog, Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenMftDialog);
+    Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
+    SetText(ManifestFile, chosen);
 }
 
 }  // namespace corvane::editor

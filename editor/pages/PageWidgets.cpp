@@ -1,49 +1,16 @@
 #include "editor/pages/PageWidgets.h"
 
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace corvane::editor {
 
-namespace {
-
-QWidget* NewTitleBar(const QString& title) {
-    auto* bar = new QLabel(title);
-    bar->setObjectName(QStringLiteral("PageTitle"));
-    QFont font = bar->font();
-    font.setBold(true);
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    bar->setFont(font);
-    bar->setAutoFillBackground(true);
-    QPalette palette = bar->palette();
-    palette.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    palette.setColor(QPalette::WindowText, Qt::white);
-    bar->setPalette(palette);
-    bar->setMargin(6);
-    bar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return bar;
-}
-
-}  // namespace
-
-QWidget* NewPage(const char* name, const QString& title, QVBoxLayout*& body) {
-    auto* page = Named(new QWidget, name);
-    auto* outer = new QVBoxLayout(page);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(NewTitleBar(title));
-    body = new QVBoxLayout;
-    body->setContentsMargins(12, 8, 12, 8);
-    outer->addLayout(body, 1);
-    return page;
-}
-
 QComboBox* NewDropDown(const char* name, std::initializer_list<const char*> items) {
     auto* combo = Named(new QComboBox, name);
-    for (const char* item : items)
-        combo->addItem(QString::fromUtf8(item));
+    for (const char* item : items) combo->addItem(QString::fromUtf8(item));
     return combo;
 }
 

@@ -11,22 +11,16 @@ class QHBoxLayout;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
-class QVBoxLayout;
 class QWidget;
 
 namespace corvane::editor {
 
 // Gives a widget its form name, so the code, the tests and a reader of the
 // layout all find it by the same name.
-template <class W>
-W* Named(W* widget, const char* name) {
+template <class W> W* Named(W* widget, const char* name) {
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
-
-// A project page: its title bar (grey, large bold white text) and a body
-// layout below it for the page's controls.
-QWidget* NewPage(const char* name, const QString& title, QVBoxLayout*& body);
 
 // A fixed drop-down list.
 QComboBox* NewDropDown(const char* name, std::initializer_list<const char*> items);

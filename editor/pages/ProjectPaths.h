@@ -4,17 +4,13 @@
 #include <string>
 #include <string_view>
 
+#include "platform/PathText.h"
+
 namespace corvane::editor {
 
-// Paths in a project may use "/" or "\" (files written on Windows), so both
-// count as separators here; the texts themselves are never rewritten.
-bool IsPathSeparator(char c);
-
-// Folder part with its trailing separator ("/p/app.ico" -> "/p/"); empty without one.
-std::string_view FolderPart(std::string_view path);
-
-// File name part ("/p/app.ico" -> "app.ico").
-std::string_view FileNamePart(std::string_view path);
+using platform::FileNamePart;
+using platform::FolderPart;
+using platform::IsPathSeparator;
 
 // Folder without its trailing separator, except at a root ("/p/a.cvp" -> "/p",
 // "/a.cvp" -> "/", "C:\a.cvp" -> "C:\").

@@ -1,4 +1,5 @@
-// The Service page and the checks of its install and uninstall commands.
+#include "editor/pages/ServicePage.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -7,17 +8,17 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "core/project/Project.h"
+#include "editor/pages/ControlValues.h"
+#include "editor/pages/EditedValues.h"
+#include "editor/pages/MessageBoxes.h"
+#include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
-#include "editor/shell/MessageBoxes.h"
-#include "editor/shell/TMainForm.h"
-#include "editor/shell/WidgetEvents.h"
+#include "editor/pages/WidgetEvents.h"
 
 namespace corvane::editor {
 
-QWidget* TMainForm::BuildServicePage() {
-    QVBoxLayout* body = nullptr;
-    Service = NewPage("Service", QStringLiteral("Service"), body);
-
+ServicePage::ServicePage(PageHost& host) : ProjectPage("Service", QStringLiteral("Service"), host) {
     ServiceName = Named(new QLineEdit, "ServiceName");
     ServiceDesc = Named(new QLineEdit, "ServiceDesc");
     ServiceDesc->setMaxLength(255);
@@ -32,8 +33,9 @@ QWidget* TMainForm::BuildServicePage() {
     RunAsServiceOnly = Named(new QCheckBox(QStringLiteral("&Run as service only")), "RunAsServiceOnly");
     SvcInteractDesktop =
         Named(new QCheckBox(QStringLiteral("&Allow service to interact with desktop")), "SvcInteractDesktop");
-    SvcAllowCustomize = Named(
-        new QCheckBox(QStringLiteral("Allow &customization of service via command line arguments")), "SvcAllowCustomize");
+    SvcAllowCustomize =
+        Named(new QCheckBox(QStringLiteral("Allow &customization of service via command line arguments")),
+              "SvcAllowCustomize");
     SvcStopExit = Named(new QCheckBox(QStringLiteral("Call System.exit() to &stop service")), "SvcStopExit");
     ServiceLabel = Named(new QLabel(QStringLiteral("Service dependencies (semi-colon delimited):")), "ServiceLabel");
     ServiceDependency = NewListEdit("ServiceDependency");
@@ -62,32 +64,81 @@ QWidget* TMainForm::BuildServicePage() {
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(30);
-    body->addLayout(grid);
-    AddLabelled(body, ServiceLabel, ServiceDependency);
-    body->setStretchFactor(ServiceDependency, 1);
+    Body()->addLayout(grid);
+    AddLabelled(Body(), ServiceLabel, ServiceDependency);
+    Body()->setStretchFactor(ServiceDependency, 1);
 
-    for (QLineEdit* edit : {ServiceName, ServiceDesc, InstallCmd, UninstallCmd, StartOptions, StopOptions})
-        connect(edit, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    connect(ServiceDependency, &QPlainTextEdit::textChanged, this, &TMainForm::Validate);
+    NotifyOn(ServiceName, ServiceDesc, InstallCmd, UninstallCmd, StartOptions, StopOptions, ServiceDependency);
     OnExit(InstallCmd, [this] { ValidateService(); });
     OnExit(UninstallCmd, [this] { ValidateService(); });
     for (QCheckBox* box : {RunAsServiceOnly, SvcInteractDesktop, SvcAllowCustomize, SvcStopExit})
-        connect(box, &QCheckBox::toggled, this, &TMainForm::ValidateService);
-    connect(SvcStartupType, &QComboBox::currentIndexChanged, this, &TMainForm::ValidateService);
-    return Service;
+        connect(box, &QCheckBox::toggled, this, &ServicePage::ValidateService);
+    connect(SvcStartupType, &QComboBox::currentIndexChanged, this, &ServicePage::ValidateService);
 }
 
-void TMainForm::ValidateService() {
-    if (loadingPages_)
-        return;
+void ServicePage::LoadControls(const Project& project) {
+    // The defaults first: nothing of the previous project lingers on the page.
+    for (QLineEdit* edit : {ServiceName, ServiceDesc, StartOptions, StopOptions, InstallCmd, UninstallCmd})
+        edit->clear();
+    ServiceDependency->clear();
+    for (QCheckBox* box : {SvcStopExit, SvcInteractDesktop, RunAsServiceOnly, SvcAllowCustomize})
+        box->setChecked(false);
+
+    SetText(InstallCmd, project.InstallCmd);
+    SetText(UninstallCmd, project.UninstallCmd);
+    if (project.AllowAsService == 1) {
+        SetText(ServiceName, project.ServiceName);
+        SetText(ServiceDesc, project.ServiceDesc);
+        SetText(StartOptions, project.StartOptions);
+        SetText(StopOptions, project.StopOptions);
+        SetList(ServiceDependency, project.ServiceDependency);
+        SetFlag(SvcStopExit, project.StopExit);
+        SetFlag(SvcInteractDesktop, project.ServiceInteractWithDesktop);
+        SetFlag(RunAsServiceOnly, project.RunAsServiceOnly);
+        SetFlag(SvcAllowCustomize, project.SvcAllowCustomize);
+    }
+    SvcStartupType->setCurrentIndex(project.ServiceManual);
+}
+
+void ServicePage::Store(Project& project) const {
+    // AllowAsService comes from the Executable page, stored before this one.
+    if (project.AllowAsService != 1) return;
+    project.ServiceName = TextOf(ServiceName);
+    project.ServiceDesc = TextOf(ServiceDesc);
+    project.InstallCmd = TextOf(InstallCmd);
+    project.UninstallCmd = TextOf(UninstallCmd);
+    project.StartOptions = TextOf(StartOptions);
+    project.StopOptions = TextOf(StopOptions);
+    project.ServiceDependency = ListOf(ServiceDependency);
+    project.ServiceManual = SvcStartupType->currentIndex();
+    project.StopExit = Flag(SvcStopExit);
+    project.ServiceInteractWithDesktop = Flag(SvcInteractDesktop);
+    project.RunAsServiceOnly = Flag(RunAsServiceOnly);
+    project.SvcAllowCustomize = Flag(SvcAllowCustomize);
+}
+
+void ServicePage::Describe(EditedValues& values) const {
+    values.ServiceName = TextOf(ServiceName);
+    values.InstallCmd = TextOf(InstallCmd);
+    values.UninstallCmd = TextOf(UninstallCmd);
+}
+
+void ServicePage::RefreshDependents() {
+    StopOptionsLabel->setEnabled(!SvcStopExit->isChecked());
+    StopOptions->setEnabled(!SvcStopExit->isChecked());
+}
+
+void ServicePage::ValidateService() {
+    if (Loading()) return;
     const QString install = InstallCmd->text().trimmed();
     const QString uninstall = UninstallCmd->text().trimmed();
-    const QString reserved = QString::fromStdString(DefaultProject.ServiceModeSwitch);
-    const QString defaultInstall = QString::fromStdString(DefaultProject.InstallCmd);
-    const QString defaultUninstall = QString::fromStdString(DefaultProject.UninstallCmd);
+    const Project& defaults = Host().DefaultProject();
+    const QString reserved = QString::fromStdString(defaults.ServiceModeSwitch);
+    const QString defaultInstall = QString::fromStdString(defaults.InstallCmd);
+    const QString defaultUninstall = QString::fromStdString(defaults.UninstallCmd);
 
     const auto fail = [this](const char* message, QLineEdit* field, const QString& value) {
-        ShowError(this, QString::fromLatin1(message));
+        ShowError(window(), QString::fromLatin1(message));
         field->setText(value);
         field->setFocus(Qt::OtherFocusReason);
     };
@@ -101,7 +152,7 @@ void TMainForm::ValidateService() {
         fail("This command is reserved", InstallCmd, defaultInstall);
     else if (uninstall == reserved)
         fail("This command is reserved", UninstallCmd, defaultUninstall);
-    Validate();
+    Notify();
 }
 
 }  // namespace corvane::editor

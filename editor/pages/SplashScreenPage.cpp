@@ -1,6 +1,6 @@
-// The Splash Screen page.
+#include "editor/pages/SplashScreenPage.h"
+
 #include <QCheckBox>
-#include <QFileDialog>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,65 +8,107 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "core/project/Project.h"
+#include "core/project/ProjectEnums.h"
+#include "editor/pages/ControlValues.h"
+#include "editor/pages/EditedValues.h"
+#include "editor/pages/FileDialogs.h"
+#include "editor/pages/FilePreview.h"
+#include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
-#include "editor/shell/Preferences.h"
-#include "editor/shell/TMainForm.h"
-#include "editor/shell/WidgetEvents.h"
+#include "editor/pages/WidgetEvents.h"
 
 namespace corvane::editor {
 
-QWidget* TMainForm::BuildSplashScreenPage() {
-    QVBoxLayout* body = nullptr;
-    SplashScreen = NewPage("SplashScreen", QStringLiteral("Splash Screen"), body);
+namespace {
 
+constexpr const char* DefaultSplashTitle = "Loading application...";
+constexpr int DefaultSplashTimeout = 5;
+
+}  // namespace
+
+SplashScreenPage::SplashScreenPage(PageHost& host)
+    : ProjectPage("SplashScreen", QStringLiteral("Splash Screen"), host) {
     SplashScreenTitle = Named(new QLineEdit, "SplashScreenTitle");
     SplashScreenBitmap = Named(new QLineEdit, "SplashScreenBitmap");
     SplashScreenBrowse = NewBrowseButton("SplashScreenBrowse");
-    SplashScreenWatch =
-        Named(new QCheckBox(QStringLiteral("Hide splash screen &when application displays a window")), "SplashScreenWatch");
+    SplashScreenWatch = Named(new QCheckBox(QStringLiteral("Hide splash screen &when application displays a window")),
+                              "SplashScreenWatch");
     SplashScreenTimeout = Named(new QCheckBox(QStringLiteral("Hide splash screen &after")), "SplashScreenTimeout");
     SplashScreenTimeoutSecs = Named(new QSpinBox, "SplashScreenTimeoutSecs");
     SplashScreenTimeoutSecs->setRange(1, 999);
-    SplashScreenTimeoutSecs->setValue(5);
+    SplashScreenTimeoutSecs->setValue(DefaultSplashTimeout);
     SplashScreenPreview = Named(new QLabel, "SplashScreenPreview");
     SplashScreenPreview->setAlignment(Qt::AlignCenter);
     SplashScreenPreview->setMinimumSize(200, 120);
 
-    AddLabelled(body, new QLabel(QStringLiteral("Splash screen title (eg. \"Loading application...\"):")),
+    AddLabelled(Body(), new QLabel(QStringLiteral("Splash screen title (eg. \"Loading application...\"):")),
                 SplashScreenTitle);
     auto* bitmapLabel = new QLabel(QStringLiteral("Bitmap file:"));
     bitmapLabel->setBuddy(SplashScreenBitmap);
-    body->addWidget(bitmapLabel);
-    body->addLayout(NewRow({SplashScreenBitmap, SplashScreenBrowse}));
-    body->addWidget(new QLabel(QStringLiteral("How long should the splash screen be displayed?")));
-    body->addWidget(SplashScreenWatch);
-    body->addLayout(NewRow({SplashScreenTimeout, SplashScreenTimeoutSecs, new QLabel(QStringLiteral("seconds")), nullptr}));
+    Body()->addWidget(bitmapLabel);
+    Body()->addLayout(NewRow({SplashScreenBitmap, SplashScreenBrowse}));
+    Body()->addWidget(new QLabel(QStringLiteral("How long should the splash screen be displayed?")));
+    Body()->addWidget(SplashScreenWatch);
+    Body()->addLayout(
+        NewRow({SplashScreenTimeout, SplashScreenTimeoutSecs, new QLabel(QStringLiteral("seconds")), nullptr}));
 
     auto* preview = new QGroupBox(QStringLiteral("Preview"));
     auto* previewLayout = new QVBoxLayout(preview);
     previewLayout->addWidget(SplashScreenPreview);
-    body->addWidget(preview, 1);
+    Body()->addWidget(preview, 1);
 
-    connect(SplashScreenBitmap, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    connect(SplashScreenTimeoutSecs, &QSpinBox::valueChanged, this, &TMainForm::Validate);
+    OpenSplashDialog =
+        NewFileDialog(this, "OpenSplashDialog", QStringLiteral("Open bitmap file"), QStringLiteral("Bitmap (*.bmp)"),
+                      QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
+
     // The title and the two boxes notify too, so editing only them marks the project modified.
-    connect(SplashScreenTitle, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    connect(SplashScreenWatch, &QCheckBox::toggled, this, &TMainForm::Validate);
-    connect(SplashScreenTimeout, &QCheckBox::toggled, this, &TMainForm::Validate);
+    NotifyOn(SplashScreenBitmap, SplashScreenTimeoutSecs, SplashScreenTitle, SplashScreenWatch, SplashScreenTimeout);
     OnExit(SplashScreenBitmap, [this] { SplashScreenBitmapExit(); });
-    connect(SplashScreenBrowse, &QPushButton::clicked, this, &TMainForm::SplashScreenBrowseClick);
-    return SplashScreen;
+    connect(SplashScreenBrowse, &QPushButton::clicked, this, &SplashScreenPage::SplashScreenBrowseClick);
 }
 
-void TMainForm::SplashScreenBitmapExit() { RefreshSplashPreview(); }
+void SplashScreenPage::LoadControls(const Project& project) {
+    SplashScreenBitmap->clear();
+    SplashScreenTitle->setText(QString::fromLatin1(DefaultSplashTitle));
+    SplashScreenWatch->setChecked(true);
+    SplashScreenTimeout->setChecked(true);
+    SplashScreenTimeoutSecs->setValue(project.SplashScreenTimeout != 0 ? project.SplashScreenTimeout
+                                                                       : DefaultSplashTimeout);
+    if (project.ApplicationType != ApplicationKind::Graphical) return;
+    SetText(SplashScreenBitmap, project.SplashScreenBitmap);
+    SetText(SplashScreenTitle, project.SplashScreenTitle);
+    SetFlag(SplashScreenWatch, project.SplashScreenWatch);
+    SetFlag(SplashScreenTimeout, project.SplashScreenTimeout);
+}
 
-void TMainForm::SplashScreenBrowseClick() {
-    if (!RunFileDialog(OpenSplashDialog))
-        return;
-    const std::string chosen = OpenSplashDialog->selectedFiles().constFirst().toStdString();
-    WriteCurrentDir(std::string(FolderOf(chosen)));
-    SplashScreenBitmap->setText(QString::fromStdString(chosen));
+void SplashScreenPage::Store(Project& project) const {
+    // ApplicationType comes from the Executable page, stored before this one.
+    if (project.ApplicationType != ApplicationKind::Graphical) return;
+    project.SplashScreenBitmap = TextOf(SplashScreenBitmap);
+    project.SplashScreenTitle = TextOf(SplashScreenTitle);
+    project.SplashScreenWatch = Flag(SplashScreenWatch);
+    project.SplashScreenTimeout = SplashScreenTimeout->isChecked() ? SplashScreenTimeoutSecs->value() : 0;
+}
+
+void SplashScreenPage::Describe(EditedValues& values) const {
+    values.SplashScreenBitmap = TextOf(SplashScreenBitmap);
+    values.SplashScreenTitle = TextOf(SplashScreenTitle);
+}
+
+void SplashScreenPage::RefreshSplashPreview() {
+    if (!ShowPicturePreview(SplashScreenPreview, LocatePageFile(Host(), TextOf(SplashScreenBitmap))))
+        SplashScreenBitmap->clear();  // not a picture: the field empties itself, without a message
+}
+
+void SplashScreenPage::SplashScreenBitmapExit() { RefreshSplashPreview(); }
+
+void SplashScreenPage::SplashScreenBrowseClick() {
+    if (!RunFileDialog(OpenSplashDialog, Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenSplashDialog);
+    Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
+    SetText(SplashScreenBitmap, chosen);
     RefreshSplashPreview();
 }
 

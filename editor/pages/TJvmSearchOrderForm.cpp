@@ -39,9 +39,7 @@ void ClearSelection(QListWidget* list) {
     list->setCurrentRow(-1);
 }
 
-void SelectRow(QListWidget* list, int row) {
-    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-}
+void SelectRow(QListWidget* list, int row) { list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect); }
 
 }  // namespace
 
@@ -68,8 +66,7 @@ TJvmSearchOrderForm::TJvmSearchOrderForm(QWidget* owner) : QDialog(owner) {
 
     auto* buttons = new QVBoxLayout;
     buttons->addStretch(1);
-    for (QPushButton* button : {Add, AddAll, MoveUp, MoveDown, Remove, RemoveAll})
-        buttons->addWidget(button);
+    for (QPushButton* button : {Add, AddAll, MoveUp, MoveDown, Remove, RemoveAll}) buttons->addWidget(button);
     buttons->addStretch(1);
 
     auto* lists = new QHBoxLayout;
@@ -110,8 +107,7 @@ void TJvmSearchOrderForm::SetOrder(const std::string& order) {
         }
     }
     for (std::size_t location = 0; location < marked.size(); ++location)
-        if (!marked[location])
-            FullList->addItem(NewEntry(static_cast<int>(location)));
+        if (!marked[location]) FullList->addItem(NewEntry(static_cast<int>(location)));
     UpdateButtons();
 }
 
@@ -131,15 +127,13 @@ void TJvmSearchOrderForm::InsertByIndex(QListWidget* list, const QString& name, 
     auto* item = new QListWidgetItem(name);
     item->setData(LocationRole, index);
     int row = 0;
-    while (row < list->count() && LocationOf(list->item(row)) <= index)
-        ++row;
+    while (row < list->count() && LocationOf(list->item(row)) <= index) ++row;
     list->insertItem(row, item);
 }
 
 void TJvmSearchOrderForm::AddClick() {
     const int row = SelectedRow(FullList);
-    if (row < 0)
-        return;
+    if (row < 0) return;
     QListWidgetItem* item = FullList->takeItem(row);
     item->setSelected(false);
     OrderList->addItem(item);
@@ -149,8 +143,7 @@ void TJvmSearchOrderForm::AddClick() {
 
 void TJvmSearchOrderForm::RemoveClick() {
     const int row = SelectedRow(OrderList);
-    if (row < 0)
-        return;
+    if (row < 0) return;
     std::unique_ptr<QListWidgetItem> item(OrderList->takeItem(row));
     InsertByIndex(FullList, item->text(), LocationOf(item.get()));
     ClearSelection(OrderList);
@@ -176,8 +169,7 @@ void TJvmSearchOrderForm::RemoveAllClick() {
 void TJvmSearchOrderForm::MoveSelected(int step) {
     const int row = SelectedRow(OrderList);
     const int target = row + step;
-    if (row < 0 || target < 0 || target >= OrderList->count())
-        return;
+    if (row < 0 || target < 0 || target >= OrderList->count()) return;
     QListWidgetItem* item = OrderList->takeItem(row);
     OrderList->insertItem(target, item);
     SelectRow(OrderList, target);

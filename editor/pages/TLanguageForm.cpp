@@ -25,8 +25,7 @@ TLanguageForm::TLanguageForm(QWidget* owner) : QDialog(owner) {
     LangList->setSortingEnabled(true);
     for (const platform::LocaleDescription& locale : platform::KnownLocales()) {
         const std::string name = LanguageName(locale.lcid, true);
-        if (name.empty())
-            continue;
+        if (name.empty()) continue;
         auto* item = new QListWidgetItem(QString::fromStdString(name));
         item->setData(LcidRole, static_cast<uint>(locale.lcid));
         LangList->addItem(item);
@@ -52,8 +51,7 @@ TLanguageForm::TLanguageForm(QWidget* owner) : QDialog(owner) {
 }
 
 void TLanguageForm::SelectLanguage(std::uint32_t lcid) {
-    if (lcid == 0)
-        lcid = platform::SystemDefaultLcid();
+    if (lcid == 0) lcid = platform::SystemDefaultLcid();
     for (int row = 0; row < LangList->count(); ++row) {
         QListWidgetItem* item = LangList->item(row);
         if (item->data(LcidRole).toUInt() == lcid) {
@@ -71,15 +69,13 @@ QString TLanguageForm::SelectedText() const {
 
 std::optional<std::uint32_t> TLanguageForm::SelectedLcid() const {
     const QList<QListWidgetItem*> selected = LangList->selectedItems();
-    if (selected.isEmpty())
-        return std::nullopt;
+    if (selected.isEmpty()) return std::nullopt;
     return selected.constFirst()->data(LcidRole).toUInt();
 }
 
 std::optional<std::uint32_t> TLanguageForm::ChooseLanguage() {
     SelectLanguage(0);
-    if (exec() != QDialog::Accepted)
-        return std::nullopt;
+    if (exec() != QDialog::Accepted) return std::nullopt;
     return SelectedLcid();
 }
 

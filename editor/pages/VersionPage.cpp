@@ -1,4 +1,5 @@
-// The Version page: version numbers, language and the version strings.
+#include "editor/pages/VersionPage.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -11,21 +12,35 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "core/project/Project.h"
+#include "editor/pages/ControlValues.h"
 #include "editor/pages/LanguageName.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/TLanguageForm.h"
-#include "editor/shell/TMainForm.h"
-#include "editor/shell/WidgetEvents.h"
+#include "editor/pages/WidgetEvents.h"
 
 namespace corvane::editor {
 
 namespace {
 
-// Rows 1 to 9 of the grid; the header row is the table's header.
-constexpr const char* VersionKeys[] = {
-    "Company Name",     "File Description", "File Version", "Legal Copyright", "Legal Trademarks",
-    "Internal Name",    "Product Name",     "Product Version", "Comments",
+// Rows 1 to 9 of the grid and the project fields they show; the header row
+// is the table's header.
+struct VersionString {
+    const char* key;
+    std::u16string Project::*field;
 };
+constexpr VersionString VersionStrings[] = {
+    {"Company Name", &Project::CompanyName},
+    {"File Description", &Project::FileDescription},
+    {"File Version", &Project::FileVersion},
+    {"Legal Copyright", &Project::LegalCopyright},
+    {"Legal Trademarks", &Project::LegalTrademarks},
+    {"Internal Name", &Project::InternalName},
+    {"Product Name", &Project::ProductName},
+    {"Product Version", &Project::ProductVersion},
+    {"Comments", &Project::Comments},
+};
+constexpr int VersionStringCount = static_cast<int>(std::size(VersionStrings));
 constexpr int FileVersionRow = 2;
 constexpr int ProductVersionRow = 7;
 
@@ -45,12 +60,10 @@ QTableWidgetItem* NewKeyItem(const char* key) {
 
 }  // namespace
 
-QWidget* TMainForm::BuildVersionPage() {
-    QVBoxLayout* body = nullptr;
-    Version = NewPage("Version", QStringLiteral("Version Information"), body);
-
+VersionPage::VersionPage(PageHost& host, TLanguageForm& languages)
+    : ProjectPage("Version", QStringLiteral("Version Information"), host), LanguageForm(languages) {
     IncludeVersion = Named(new QCheckBox(QStringLiteral("Include version information in project?")), "IncludeVersion");
-    body->addWidget(IncludeVersion);
+    Body()->addWidget(IncludeVersion);
 
     FileVerLabel = Named(new QLabel(QStringLiteral("File version:")), "FileVerLabel");
     ProductVerLabel = Named(new QLabel(QStringLiteral("Product version:")), "ProductVerLabel");
@@ -75,10 +88,10 @@ QWidget* TMainForm::BuildVersionPage() {
     numbers->addWidget(VerLangLabel, 2, 0);
     numbers->addLayout(NewRow({VerLang, VerLangBtn}), 2, 1, 1, 4);
     numbers->setColumnStretch(5, 1);
-    body->addLayout(numbers);
+    Body()->addLayout(numbers);
 
     PanelVerBottom = Named(new QWidget, "PanelVerBottom");
-    VerValues = Named(new QTableWidget(9, 2), "VerValues");
+    VerValues = Named(new QTableWidget(VersionStringCount, 2), "VerValues");
     VerValues->setHorizontalHeaderLabels({QStringLiteral("Key"), QStringLiteral("Value")});
     VerValues->verticalHeader()->hide();
     VerValues->verticalHeader()->setDefaultSectionSize(25);
@@ -86,91 +99,102 @@ QWidget* TMainForm::BuildVersionPage() {
     VerValues->setColumnWidth(0, VerValues->fontMetrics().horizontalAdvance(QStringLiteral("Legal Trademarks")) + 16);
     VerValues->setSelectionMode(QAbstractItemView::ContiguousSelection);
     VerValues->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    for (int row = 0; row < 9; ++row) {
-        VerValues->setItem(row, 0, NewKeyItem(VersionKeys[row]));
+    for (int row = 0; row < VersionStringCount; ++row) {
+        VerValues->setItem(row, 0, NewKeyItem(VersionStrings[row].key));
         VerValues->setItem(row, 1, new QTableWidgetItem);
     }
     auto* bottom = new QVBoxLayout(PanelVerBottom);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(VerValues);
-    body->addWidget(PanelVerBottom, 1);
+    Body()->addWidget(PanelVerBottom, 1);
 
-    connect(IncludeVersion, &QCheckBox::toggled, this, &TMainForm::Validate);
-    connect(VerLang, &QLineEdit::textChanged, this, &TMainForm::Validate);
-    connect(VerLangBtn, &QPushButton::clicked, this, &TMainForm::VerLangBtnClick);
+    NotifyOn(IncludeVersion, VerLang);
+    connect(VerLangBtn, &QPushButton::clicked, this, &VersionPage::VerLangBtnClick);
     for (std::size_t i = 0; i < 4; ++i) {
-        connect(FileVer[i], &QSpinBox::valueChanged, this, &TMainForm::FileVersionChange);
-        connect(ProdVer[i], &QSpinBox::valueChanged, this, &TMainForm::ProductVersionChange);
-        OnKeyPress(FileVer[i], [this](QKeyEvent* key) { return NumbersOnly(key); });
-        OnKeyPress(ProdVer[i], [this](QKeyEvent* key) { return NumbersOnly(key); });
+        connect(FileVer[i], &QSpinBox::valueChanged, this, &VersionPage::FileVersionChange);
+        connect(ProdVer[i], &QSpinBox::valueChanged, this, &VersionPage::ProductVersionChange);
+        OnKeyPress(FileVer[i], NumbersOnly);
+        OnKeyPress(ProdVer[i], NumbersOnly);
     }
-    connect(VerValues, &QTableWidget::itemChanged, this, &TMainForm::StringGridSetEditText);
+    connect(VerValues, &QTableWidget::itemChanged, this, &VersionPage::Notify);
     connect(VerValues, &QTableWidget::currentCellChanged, this,
             [this](int row, int column, int previousRow, int previousColumn) {
-                if (row < 0 || VerValuesSelectCell(row, column))
-                    return;
+                if (row < 0 || VerValuesSelectCell(row, column)) return;
                 const QSignalBlocker blocker(VerValues);
                 VerValues->setCurrentCell(previousRow, previousColumn >= 1 ? previousColumn : 1);
             });
-    return Version;
 }
 
-void TMainForm::LoadVersionPage(const Project& project) {
+void VersionPage::LoadControls(const Project& project) {
     for (std::size_t i = 0; i < 4; ++i) {
         FileVer[i]->setValue(project.FileVer[i]);
         ProdVer[i]->setValue(project.ProductVer[i]);
     }
+    // The stored strings win over the numbers just set.
     const QSignalBlocker blocker(VerValues);
-    const std::u16string* const strings[] = {
-        &project.CompanyName,    &project.FileDescription, &project.FileVersion,
-        &project.LegalCopyright, &project.LegalTrademarks, &project.InternalName,
-        &project.ProductName,    &project.ProductVersion,  &project.Comments,
-    };
-    for (int row = 0; row < 9; ++row) {
-        VerValues->item(row, 0)->setText(QString::fromLatin1(VersionKeys[row]));
-        VerValues->item(row, 1)->setText(QString::fromStdU16String(*strings[row]));
+    for (int row = 0; row < VersionStringCount; ++row) {
+        VerValues->item(row, 0)->setText(QString::fromLatin1(VersionStrings[row].key));
+        VerValues->item(row, 1)->setText(QString::fromStdU16String(project.*VersionStrings[row].field));
     }
     VerLangTag = project.VerLang;
     VerLang->setText(QString::fromStdString(LanguageName(static_cast<std::uint32_t>(project.VerLang), true)));
     IncludeVersion->setChecked(project.IncludeVersion != 0);
 }
 
-void TMainForm::SetVersionCellFrom(int row, const std::array<QSpinBox*, 4>& parts) {
+void VersionPage::Store(Project& project) const {
+    project.IncludeVersion = Flag(IncludeVersion);
+    project.VerLang = VerLangTag;
+    for (std::size_t i = 0; i < 4; ++i) {
+        project.FileVer[i] = FileVer[i]->value();
+        project.ProductVer[i] = ProdVer[i]->value();
+    }
+    for (int row = 0; row < VersionStringCount; ++row)
+        project.*VersionStrings[row].field = VerValues->item(row, 1)->text().toStdU16String();
+}
+
+void VersionPage::RefreshDependents() {
+    const bool version = IncludeVersion->isChecked();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{VerLangLabel, VerLang, VerLangBtn, VerValues, FileVerLabel, ProductVerLabel})
+        control->setEnabled(version);
+    for (std::size_t i = 0; i < 4; ++i) {
+        FileVer[i]->setEnabled(version);
+        ProdVer[i]->setEnabled(version);
+    }
+}
+
+void VersionPage::SetVersionCellFrom(int row, const VersionParts& parts) {
     QStringList texts;
-    for (const QSpinBox* part : parts)
-        texts << part->cleanText();
+    for (const QSpinBox* part : parts) texts << part->cleanText();
     const QSignalBlocker blocker(VerValues);
     VerValues->item(row, 1)->setText(texts.join(QLatin1Char('.')));
 }
 
-void TMainForm::FileVersionChange() {
+void VersionPage::FileVersionChange() {
     SetVersionCellFrom(FileVersionRow, FileVer);
-    Validate();
+    Notify();
 }
 
-void TMainForm::ProductVersionChange() {
+void VersionPage::ProductVersionChange() {
     SetVersionCellFrom(ProductVersionRow, ProdVer);
-    Validate();
+    Notify();
 }
 
-bool TMainForm::NumbersOnly(QKeyEvent* key) {
+bool VersionPage::NumbersOnly(QKeyEvent* key) {
     const QString text = key->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return false;  // editing and navigation keys pass
+    if (text.isEmpty() || !text.at(0).isPrint()) return false;  // editing and navigation keys pass
     for (const QChar c : text)
-        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
-            return true;
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) return true;
     return false;
 }
 
-bool TMainForm::VerValuesSelectCell(int, int column) const { return column == 1; }
+bool VersionPage::VerValuesSelectCell(int, int column) { return column == 1; }
 
-void TMainForm::VerLangBtnClick() {
-    const std::optional<std::uint32_t> lcid = LanguageForm->ChooseLanguage();
-    if (!lcid)
-        return;
+void VersionPage::VerLangBtnClick() {
+    const std::optional<std::uint32_t> lcid = LanguageForm.ChooseLanguage();
+    if (!lcid) return;
     VerLangTag = static_cast<int>(*lcid);
-    VerLang->setText(LanguageForm->SelectedText());
+    VerLang->setText(LanguageForm.SelectedText());
 }
 
 }  // namespace corvane::editor

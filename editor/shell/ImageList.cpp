@@ -12,43 +12,62 @@ QIcon Standard(QStyle::StandardPixmap pixmap) { return QApplication::style()->st
 // A greyed copy, for pages that do not apply to the project as it stands.
 QIcon Greyed(const QIcon& icon) {
     QIcon greyed;
-    for (const QSize& size : icon.availableSizes())
-        greyed.addPixmap(icon.pixmap(size, QIcon::Disabled));
+    for (const QSize& size : icon.availableSizes()) greyed.addPixmap(icon.pixmap(size, QIcon::Disabled));
     return greyed;
 }
 
 }  // namespace
 
-QIcon CommandImage(int index) {
-    switch (index) {
-    case 0: return Standard(QStyle::SP_FileIcon);
-    case 1: return Standard(QStyle::SP_DialogOpenButton);
-    case 2: return Standard(QStyle::SP_DialogSaveButton);
-    case 3: return Standard(QStyle::SP_MediaPlay);
-    case 4: return Standard(QStyle::SP_DialogHelpButton);
-    case 5: return Standard(QStyle::SP_FileLinkIcon);
-    case 6: return Standard(QStyle::SP_FileDialogNewFolder);
-    case 7: return Standard(QStyle::SP_ArrowDown);
-    default: return {};
+QIcon CommandImage(CommandImageIndex image) {
+    switch (image) {
+    case NewProjectImage:
+        return Standard(QStyle::SP_FileIcon);
+    case OpenProjectImage:
+        return Standard(QStyle::SP_DialogOpenButton);
+    case SaveProjectImage:
+        return Standard(QStyle::SP_DialogSaveButton);
+    case GenerateImage:
+        return Standard(QStyle::SP_MediaPlay);
+    case HelpImage:
+        return Standard(QStyle::SP_DialogHelpButton);
+    case RecentProjectImage:
+        return Standard(QStyle::SP_FileLinkIcon);
+    case WizardImage:
+        return Standard(QStyle::SP_FileDialogNewFolder);
+    case ImportJarImage:
+        return Standard(QStyle::SP_ArrowDown);
     }
+    return {};
 }
 
-QIcon ProjectImage(int index) {
-    switch (index) {
-    case 0: return Standard(QStyle::SP_DirHomeIcon);
-    case 1: return Standard(QStyle::SP_ComputerIcon);
-    case 2: return Standard(QStyle::SP_DriveHDIcon);
-    case 3: return Standard(QStyle::SP_FileDialogDetailedView);
-    case 4: return Standard(QStyle::SP_BrowserReload);
-    case 5: return Standard(QStyle::SP_DesktopIcon);
-    case 6: return Standard(QStyle::SP_FileDialogInfoView);
-    case 7: return Standard(QStyle::SP_MessageBoxInformation);
-    case 8: return Greyed(ProjectImage(4));
-    case 9: return Greyed(ProjectImage(5));
-    case 10: return Standard(QStyle::SP_FileDialogContentsView);
-    case 11: return Standard(QStyle::SP_DirIcon);
-    default: return {};
+QIcon ProjectImage(TreeImage image) {
+    switch (image) {
+    case ProjectTreeImage:
+        return Standard(QStyle::SP_DirHomeIcon);
+    case ExecutableTreeImage:
+        return Standard(QStyle::SP_ComputerIcon);
+    case JavaRuntimeTreeImage:
+        return Standard(QStyle::SP_DriveHDIcon);
+    case ApplicationTreeImage:
+        return Standard(QStyle::SP_FileDialogDetailedView);
+    case ServiceTreeImage:
+        return Standard(QStyle::SP_BrowserReload);
+    case SplashScreenTreeImage:
+        return Standard(QStyle::SP_DesktopIcon);
+    case VersionTreeImage:
+        return Standard(QStyle::SP_FileDialogInfoView);
+    case MessagesTreeImage:
+        return Standard(QStyle::SP_MessageBoxInformation);
+    case ServiceOffTreeImage:
+        return Greyed(ProjectImage(ServiceTreeImage));
+    case SplashScreenOffTreeImage:
+        return Greyed(ProjectImage(SplashScreenTreeImage));
+    case ManifestTreeImage:
+        return Standard(QStyle::SP_FileDialogContentsView);
+    case ClasspathTreeImage:
+        return Standard(QStyle::SP_DirIcon);
     }
+    return {};
 }
 
 }  // namespace corvane::editor

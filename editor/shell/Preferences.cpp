@@ -1,6 +1,7 @@
 #include "editor/shell/Preferences.h"
 
 #include <QByteArray>
+#include <QDir>
 
 #include "platform/Files.h"
 #include "platform/Settings.h"
@@ -10,8 +11,7 @@ namespace corvane::editor {
 
 std::string ProgramFolder() {
     std::string folder = platform::ProgramFolder();
-    if (folder.size() > 1 && folder.back() == platform::PathSeparator)
-        folder.pop_back();
+    if (folder.size() > 1 && folder.back() == platform::PathSeparator) folder.pop_back();
     return folder;
 }
 
@@ -24,7 +24,8 @@ void WriteSetting(const std::string& name, const std::string& value) {
 
 std::string ReadCurrentDir() {
     std::string folder = ReadSetting("CurrentDir");
-    return folder.empty() ? ProgramFolder() : folder;
+    // An installed program folder is not the user's to write in.
+    return folder.empty() ? QDir::homePath().toStdString() : folder;
 }
 
 void WriteCurrentDir(const std::string& folder) { WriteSetting("CurrentDir", folder); }

@@ -9,7 +9,7 @@ namespace corvane::editor {
 // Folder of the running program, without a trailing separator.
 std::string ProgramFolder();
 
-// The folder the file dialogs open in: the setting CurrentDir, or ProgramFolder().
+// The folder the file dialogs open in: the setting CurrentDir, or the user's home folder.
 std::string ReadCurrentDir();
 void WriteCurrentDir(const std::string& folder);
 

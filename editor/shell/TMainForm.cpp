@@ -3,76 +3,75 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFileDialog>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolBar>
-#include <QTreeWidget>
 
+#include "editor/pages/AppDetailsPage.h"
+#include "editor/pages/ClassesPage.h"
+#include "editor/pages/ExecutablePage.h"
+#include "editor/pages/FileDialogs.h"
+#include "editor/pages/JavaRuntimePage.h"
+#include "editor/pages/ManifestPage.h"
+#include "editor/pages/MessagesPage.h"
+#include "editor/pages/PageHost.h"
+#include "editor/pages/ServicePage.h"
+#include "editor/pages/SplashScreenPage.h"
 #include "editor/pages/TJvmSearchOrderForm.h"
 #include "editor/pages/TLanguageForm.h"
-#include "editor/shell/ImageList.h"
+#include "editor/pages/VersionPage.h"
+#include "editor/pages/WidgetEvents.h"
 #include "editor/shell/Preferences.h"
-#include "editor/shell/WidgetEvents.h"
+#include "editor/shell/ProjectTree.h"
+#include "editor/shell/ShortcutPriority.h"
+#include "editor/shell/TGenerateForm.h"
 
 namespace corvane::editor {
 
 namespace {
 
-constexpr int PageIndexRole = Qt::UserRole;
-constexpr int ImageIndexRole = Qt::UserRole + 1;
-
-struct NodeInfo {
-    const char* caption;
-    int image;
-};
-
-// Node 0 is the root; node n shows page n - 1.
-constexpr NodeInfo Nodes[] = {
-    {"Project", 0},      {"Executable", 1},    {"Java Runtime", 2}, {"Classpath", 11}, {"Application", 3},
-    {"Service", 4},      {"Splash Screen", 5}, {"Version Info", 6}, {"Manifest", 10},  {"Messages", 7},
-};
-
 QAction* NewCommand(QObject* owner, const char* name, const QString& caption, const QString& hint,
-                    const QKeySequence& shortcut, int image) {
+                    const QKeySequence& shortcut) {
     auto* action = new QAction(caption, owner);
     action->setObjectName(QString::fromLatin1(name));
     if (!hint.isEmpty()) {
         action->setToolTip(hint);
         action->setStatusTip(hint);
     }
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    if (image >= 0)
-        action->setIcon(CommandImage(image));
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
     return action;
 }
 
-QFileDialog* NewFileDialog(QWidget* owner, const char* name, const QString& title, const QString& filter,
-                           QFileDialog::FileMode mode, QFileDialog::AcceptMode accept) {
-    auto* dialog = new QFileDialog(owner);
-    dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setWindowTitle(title);
-    dialog->setNameFilter(filter);
-    dialog->setFileMode(mode);
-    dialog->setAcceptMode(accept);
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::ReadOnly, false);
-    dialog->setSizeGripEnabled(true);
-    return dialog;
+QAction* NewCommand(QObject* owner, const char* name, const QString& caption, const QString& hint,
+                    const QKeySequence& shortcut, CommandImageIndex image) {
+    QAction* action = NewCommand(owner, name, caption, hint, shortcut);
+    action->setIcon(CommandImage(image));
+    return action;
 }
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+// What the pages ask of the window.
+class TMainForm::Host final : public PageHost {
+public:
+    explicit Host(TMainForm& form) : form_(form) {}
+
+    Project& WorkingProject() override { return form_.WorkingProject; }
+    const Project& DefaultProject() const override { return form_.DefaultProject; }
+    std::string BrowseFolder() const override { return ReadCurrentDir(); }
+    void RememberBrowseFolder(const std::string& folder) override { WriteCurrentDir(folder); }
+    bool EnterFileFolder(const std::string& path) const override { return form_.EnterFileFolder(path); }
+
+private:
+    TMainForm& form_;
+};
+
+TMainForm::TMainForm(QWidget* parent)
+    : QMainWindow(parent), host_(std::make_unique<Host>(*this)), generateForm_(std::make_unique<TGenerateForm>()) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Corvane"));
 
@@ -81,14 +80,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     CreateToolBar();
     CreateStatusBar();
     CreateFileDialogs();
-    CreateProjectView();
-
-    TabSheets = new QStackedWidget;
-    TabSheets->setObjectName(QStringLiteral("TabSheets"));
-    for (QWidget* page : {BuildExecutablePage(), BuildJavaRuntimePage(), BuildClassesPage(), BuildAppDetailsPage(),
-                          BuildServicePage(), BuildSplashScreenPage(), BuildVersionPage(), BuildManifestPage(),
-                          BuildMessagesPage()})
-        TabSheets->addWidget(page);
+    ProjectView = new ProjectTree([this](int node) { return ProjectViewChanging(node); });
+    connect(ProjectView, &ProjectTree::NodeChanged, this, &TMainForm::ProjectViewChange);
+    CreatePages();
 
     auto* splitter = new QSplitter;
     splitter->setObjectName(QStringLiteral("Splitter"));
@@ -98,11 +92,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     splitter->setChildrenCollapsible(false);
     setCentralWidget(splitter);
 
-    JvmSearchOrderForm = new TJvmSearchOrderForm(this);
-    LanguageForm = new TLanguageForm(this);
-
     ApplyViewSettings();
     UpdateRecentMenu();
+    GiveCommandShortcutsPriority(this);
 
     // The pages start from a reset project, so tabs and sets agree from the start.
     ProjectToPages(WorkingProject);
@@ -112,27 +104,55 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 
 TMainForm::~TMainForm() = default;
 
+void TMainForm::CreatePages() {
+    JvmSearchOrderForm = new TJvmSearchOrderForm(this);
+    LanguageForm = new TLanguageForm(this);
+    executable_ = new ExecutablePage(*host_);
+    classes_ = new ClassesPage(*host_);
+    splashScreen_ = new SplashScreenPage(*host_);
+    pages_ = {executable_,
+              new JavaRuntimePage(*host_, *JvmSearchOrderForm),
+              classes_,
+              new AppDetailsPage(*host_),
+              new ServicePage(*host_),
+              splashScreen_,
+              new VersionPage(*host_, *LanguageForm),
+              new ManifestPage(*host_),
+              new MessagesPage(*host_, *LanguageForm)};
+
+    TabSheets = new QStackedWidget;
+    TabSheets->setObjectName(QStringLiteral("TabSheets"));
+    for (ProjectPage* page : pages_) {
+        TabSheets->addWidget(page);
+        connect(page, &ProjectPage::Changed, this, &TMainForm::Validate);
+    }
+}
+
 void TMainForm::CreateCommands() {
     NewProject = NewCommand(this, "NewProject", QStringLiteral("New Project"), QStringLiteral("New Project"),
-                            QKeySequence(Qt::CTRL | Qt::Key_N), 0);
+                            QKeySequence(Qt::CTRL | Qt::Key_N), NewProjectImage);
     OpenProject = NewCommand(this, "OpenProject", QStringLiteral("Open Project..."), QStringLiteral("Open Project..."),
-                             QKeySequence(Qt::CTRL | Qt::Key_O), 1);
+                             QKeySequence(Qt::CTRL | Qt::Key_O), OpenProjectImage);
     SaveProject = NewCommand(this, "SaveProject", QStringLiteral("Save Project"), QStringLiteral("Save Project"),
-                             QKeySequence(Qt::CTRL | Qt::Key_S), 2);
+                             QKeySequence(Qt::CTRL | Qt::Key_S), SaveProjectImage);
     SaveAsProject = NewCommand(this, "SaveAsProject", QStringLiteral("Save Project As..."),
-                               QStringLiteral("Save Project As..."), {}, -1);
+                               QStringLiteral("Save Project As..."), {});
     // The menu shows "Generate Executable...", the tool bar the command's own caption.
-    GenerateProject = NewCommand(this, "GenerateProject", QStringLiteral("Generate Executable..."),
-                                 QStringLiteral("Generate Executable"), QKeySequence(Qt::CTRL | Qt::Key_G), 3);
+    GenerateProject =
+        NewCommand(this, "GenerateProject", QStringLiteral("Generate Executable..."),
+                   QStringLiteral("Generate Executable"), QKeySequence(Qt::CTRL | Qt::Key_G), GenerateImage);
     GenerateProject->setIconText(QStringLiteral("Generate Executable"));
-    Help = NewCommand(this, "Help", QStringLiteral("Contents"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1), 4);
+    Help = NewCommand(this, "Help", QStringLiteral("Contents"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
+                      HelpImage);
     Help->setIconText(QStringLiteral("Help"));
-    ExitProgram = NewCommand(this, "ExitProgram", QStringLiteral("&Exit"), {}, QKeySequence(Qt::CTRL | Qt::Key_E), -1);
-    NewProjectWizard = NewCommand(this, "NewProjectWizard", QStringLiteral("New Project &Wizard..."),
-                                  QStringLiteral("New Project Wizard"), QKeySequence(Qt::CTRL | Qt::Key_W), 6);
+    ExitProgram = NewCommand(this, "ExitProgram", QStringLiteral("&Exit"), {}, QKeySequence(Qt::CTRL | Qt::Key_E));
+    NewProjectWizard =
+        NewCommand(this, "NewProjectWizard", QStringLiteral("New Project &Wizard..."),
+                   QStringLiteral("New Project Wizard"), QKeySequence(Qt::CTRL | Qt::Key_W), WizardImage);
     NewProjectWizard->setIconText(QStringLiteral("New Project Wizard"));
-    NewProjectfromExecutableJAR = NewCommand(this, "NewProjectfromExecutableJAR",
-                                             QStringLiteral("&New Project from Executable JAR file..."), {}, {}, 7);
+    NewProjectfromExecutableJAR =
+        NewCommand(this, "NewProjectfromExecutableJAR", QStringLiteral("&New Project from Executable JAR file..."), {},
+                   {}, ImportJarImage);
 
     for (QAction* action : {NewProject, OpenProject, SaveProject, SaveAsProject, GenerateProject, Help, ExitProgram,
                             NewProjectWizard, NewProjectfromExecutableJAR}) {
@@ -145,23 +165,21 @@ void TMainForm::CreateCommands() {
     connect(SaveProject, &QAction::triggered, this, &TMainForm::SaveProjectExecute);
     connect(SaveAsProject, &QAction::triggered, this, &TMainForm::SaveAsProjectExecute);
     connect(ExitProgram, &QAction::triggered, this, &TMainForm::ExitProgramExecute);
+    connect(GenerateProject, &QAction::triggered, this, &TMainForm::GenerateProjectExecute);
+    connect(Help, &QAction::triggered, this, &TMainForm::HelpExecute);
 
-    ShowToolbar = new QAction(QStringLiteral("&Show toolbar"), this);
-    ShowToolbar->setObjectName(QStringLiteral("ShowToolbar"));
-    ShowToolBarCaptions = new QAction(QStringLiteral("&Show captions"), this);
-    ShowToolBarCaptions->setObjectName(QStringLiteral("ShowToolBarCaptions"));
-    ShowStatusBar = new QAction(QStringLiteral("&Status bar"), this);
-    ShowStatusBar->setObjectName(QStringLiteral("ShowStatusBar"));
-    for (QAction* toggle : {ShowToolbar, ShowToolBarCaptions, ShowStatusBar})
-        toggle->setCheckable(true);
+    ShowToolbar = NewCommand(this, "ShowToolbar", QStringLiteral("&Show toolbar"), {}, {});
+    ShowToolBarCaptions = NewCommand(this, "ShowToolBarCaptions", QStringLiteral("&Show captions"), {}, {});
+    ShowStatusBar = NewCommand(this, "ShowStatusBar", QStringLiteral("&Status bar"), {}, {});
+    for (QAction* toggle : {ShowToolbar, ShowToolBarCaptions, ShowStatusBar}) toggle->setCheckable(true);
     connect(ShowToolbar, &QAction::triggered, this, &TMainForm::ShowToolbarClick);
     connect(ShowToolBarCaptions, &QAction::triggered, this, &TMainForm::ShowToolBarCaptionsClick);
     connect(ShowStatusBar, &QAction::triggered, this, &TMainForm::ShowStatusBarClick);
 }
-
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("FileMenu"));
+    file->setToolTipsVisible(true);  // a disabled Generate says why
     file->addAction(NewProject);
     file->addSeparator();
     file->addAction(NewProjectWizard);
@@ -220,113 +238,35 @@ void TMainForm::CreateFileDialogs() {
     const QString projectFilter = QStringLiteral("Corvane Project (*.cvp)");
     OpenDialog = NewFileDialog(this, "OpenDialog", QStringLiteral("Open project"), projectFilter,
                                QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
-    SaveDialog = NewFileDialog(this, "SaveDialog", QStringLiteral("Save project"), projectFilter,
-                               QFileDialog::AnyFile, QFileDialog::AcceptSave);
+    SaveDialog = NewFileDialog(this, "SaveDialog", QStringLiteral("Save project"), projectFilter, QFileDialog::AnyFile,
+                               QFileDialog::AcceptSave);
     // A name typed without extension becomes a project file name.
     OpenDialog->setDefaultSuffix(QStringLiteral("cvp"));
     SaveDialog->setDefaultSuffix(QStringLiteral("cvp"));
-    OpenIconDialog = NewFileDialog(this, "OpenIconDialog", QStringLiteral("Open"), QStringLiteral("Icon (*.ico)"),
-                                   QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
-    OpenSplashDialog = NewFileDialog(this, "OpenSplashDialog", QStringLiteral("Open bitmap file"),
-                                     QStringLiteral("Bitmap (*.bmp)"), QFileDialog::ExistingFile,
-                                     QFileDialog::AcceptOpen);
-    OpenMftDialog = NewFileDialog(this, "OpenMftDialog", QStringLiteral("Select manifest file"),
-                                  QStringLiteral("Manifest file (*.xml)"), QFileDialog::ExistingFile,
-                                  QFileDialog::AcceptOpen);
     OpenExeJarDialog = NewFileDialog(this, "OpenExeJarDialog", QStringLiteral("Select executable JAR file"),
                                      QStringLiteral("Executable JAR file (*.jar)"), QFileDialog::ExistingFile,
                                      QFileDialog::AcceptOpen);
-    OpenJarDialog = NewFileDialog(this, "OpenJarDialog", QStringLiteral("Open JAR/ZIP file"),
-                                  QStringLiteral("JAR file (*.jar);;ZIP file (*.zip)"), QFileDialog::ExistingFiles,
-                                  QFileDialog::AcceptOpen);
-    OpenExeDialog = NewFileDialog(this, "OpenExeDialog", QStringLiteral("Open EXE file"),
-                                  QStringLiteral("EXE file (*.exe)"), QFileDialog::ExistingFile,
-                                  QFileDialog::AcceptOpen);
 }
 
-bool TMainForm::RunFileDialog(QFileDialog* dialog) {
-    dialog->setDirectory(QString::fromStdString(ReadCurrentDir()));
-    dialog->selectFile(QString());
-    return dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
-}
-
-void TMainForm::CreateProjectView() {
-    ProjectView = new QTreeWidget;
-    ProjectView->setObjectName(QStringLiteral("ProjectView"));
-    ProjectView->setHeaderHidden(true);
-    ProjectView->setIndentation(19);
-    ProjectView->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ProjectView->setItemsExpandable(false);
-    ProjectView->setRootIsDecorated(false);
-    ProjectView->setMouseTracking(true);  // hot tracking
-
-    auto* root = new QTreeWidgetItem(ProjectView, {QString::fromLatin1(Nodes[0].caption)});
-    root->setIcon(0, ProjectImage(Nodes[0].image));
-    root->setData(0, PageIndexRole, -1);
-    for (int node = 1; node < static_cast<int>(std::size(Nodes)); ++node) {
-        auto* child = new QTreeWidgetItem(root, {QString::fromLatin1(Nodes[node].caption)});
-        child->setData(0, PageIndexRole, node - 1);
-        child->setData(0, ImageIndexRole, Nodes[node].image);
-        child->setIcon(0, ProjectImage(Nodes[node].image));
-    }
-    ProjectView->expandAll();
-    ProjectView->setMinimumWidth(ProjectView->fontMetrics().horizontalAdvance(QStringLiteral("Splash Screen")) + 70);
-
-    connect(ProjectView, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-                if (!current || current == currentNode_)
-                    return;
-                if (!ProjectViewChanging(current)) {
-                    const QSignalBlocker blocker(ProjectView);
-                    ProjectView->setCurrentItem(previous ? previous : currentNode_);
-                    return;
-                }
-                currentNode_ = current;
-                ProjectViewChange();
-            });
-    // The tree stays expanded: every collapse is refused.
-    connect(ProjectView, &QTreeWidget::itemCollapsed, ProjectView, [this](QTreeWidgetItem* item) {
-        ProjectView->expandItem(item);
-    });
-}
-
-bool TMainForm::ProjectViewChanging(QTreeWidgetItem* node) const {
-    QTreeWidgetItem* root = ProjectView->topLevelItem(0);
-    if (node == root)
-        return false;
-    const int index = root->indexOfChild(node) + 1;
-    if (index == SplashScreenNode && ConsoleApp->isChecked())
-        return false;
-    if (index == ServiceNode && !AllowAsServiceYes->isChecked())
-        return false;
+bool TMainForm::ProjectViewChanging(int node) const {
+    if (node == ProjectNode) return false;
+    if (node == SplashScreenNode && executable_->IsConsole()) return false;
+    if (node == ServiceNode && !executable_->AllowsService()) return false;
     return true;
 }
 
 void TMainForm::ProjectViewChange() {
-    if (QTreeWidgetItem* node = ProjectView->currentItem()) {
-        const int page = node->data(0, PageIndexRole).toInt();
-        if (page >= 0)
-            TabSheets->setCurrentIndex(page);
-    }
+    const int node = ProjectView->CurrentNode();
+    if (node != ProjectNode) TabSheets->setCurrentIndex(node - 1);
     ValidateProject(WorkingProject.Modified);
 }
 
-void TMainForm::ShowNode(int node) {
-    ProjectView->setCurrentItem(ProjectView->topLevelItem(0)->child(node - 1));
-}
+void TMainForm::ShowNode(int node) { ProjectView->SelectNode(node); }
 
 void TMainForm::SelectFirstPage() {
     ShowNode(ExecutableNode);
     TabSheets->setCurrentIndex(0);
-    ClasspathTabSheets->setCurrentWidget(ClasspathTab);
-}
-
-void TMainForm::SetNodeImage(int node, int image) {
-    QTreeWidgetItem* item = ProjectView->topLevelItem(0)->child(node - 1);
-    if (item->data(0, ImageIndexRole).toInt() == image)
-        return;
-    item->setData(0, ImageIndexRole, image);
-    item->setIcon(0, ProjectImage(image));
+    classes_->ShowClasspathTab();
 }
 
 void TMainForm::ApplyViewSettings() {
@@ -355,7 +295,9 @@ void TMainForm::ShowStatusBarClick() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (QuerySave())
+    // A window manager may offer to close the disabled window while a
+    // generation runs; that generation has to end first.
+    if (!generateForm_->IsGenerating() && QuerySave())
         event->accept();
     else
         event->ignore();
@@ -365,8 +307,7 @@ void TMainForm::ExitProgramExecute() { close(); }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!firstShow_)
-        return;
+    if (!firstShow_) return;
     firstShow_ = false;
     // The layouts decide the smallest usable size; the window opens at it, centred.
     const QSize size = sizeHint().expandedTo(minimumSizeHint());

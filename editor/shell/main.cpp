@@ -1,18 +1,23 @@
 // corvane: the project editor.
 #include <QApplication>
 
-#include "editor/shell/MessageBoxes.h"
+#include "editor/shell/DesktopShell.h"
+#include "editor/pages/MessageBoxes.h"
+#include "editor/shell/SingleInstance.h"
 #include "editor/shell/TMainForm.h"
 
 int main(int argc, char* argv[]) {
+    using namespace corvane::editor;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Corvane"));
-    corvane::editor::InstallErrorMessageBox();
+    InstallErrorMessageBox();
 
-    corvane::editor::TMainForm mainForm;
-    mainForm.show();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 2)
-        mainForm.OpenProjectFile(arguments.at(1).toStdString());
+    const QStringList arguments = QApplication::arguments().mid(1);
+    SingleInstance instance;
+    if (!instance.Claim()) return RunAsLaterInstance(SingleInstance::DefaultName(), arguments);
+
+    TMainForm mainForm;
+    auto* shell = new DesktopShell(mainForm, &instance, arguments);  // owned by the window
+    shell->Start();
     return QApplication::exec();
 }

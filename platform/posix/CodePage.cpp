@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 namespace corvane::platform {
 
@@ -13,8 +14,7 @@ constexpr UChar32 ReplacementCharacter = 0xFFFD;
 
 // Runs an ICU conversion twice: once to measure, once into a result of that
 // size. `convert(destination, capacity, &length, &status)` wraps the ICU call.
-template <typename Result, typename Convert>
-Result ConvertWithIcu(Convert convert) {
+template <typename Result, typename Convert> Result ConvertWithIcu(Convert convert) {
     int32_t length = 0;
     UErrorCode status = U_ZERO_ERROR;
     convert(nullptr, 0, &length, &status);
@@ -39,6 +39,19 @@ std::u16string AnsiToUtf16(std::string_view text) {
         u_strFromUTF8WithSub(out, capacity, length, text.data(), IcuLength(text.size()), ReplacementCharacter, nullptr,
                              status);
     });
+}
+
+std::optional<std::u16string> AnsiToUtf16IfValid(std::string_view text) {
+    if (text.empty()) return std::u16string();
+    if (text.size() > static_cast<std::size_t>(std::numeric_limits<int32_t>::max())) return std::nullopt;
+    // Without a substitute character ICU fails on the first invalid byte, and
+    // a valid text of any bytes gives at least one code unit.
+    std::u16string converted =
+        ConvertWithIcu<std::u16string>([text](char16_t* out, int32_t capacity, int32_t* length, UErrorCode* status) {
+            u_strFromUTF8(out, capacity, length, text.data(), IcuLength(text.size()), status);
+        });
+    if (converted.empty()) return std::nullopt;
+    return converted;
 }
 
 std::string Utf16ToAnsi(std::u16string_view text) {

@@ -9,18 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/posix/FileTime.h"
+
 namespace corvane::platform {
 
 namespace {
-
-// Seconds between 1601-01-01 and 1970-01-01, the FILETIME and Unix epochs.
-constexpr std::int64_t FiletimeEpochOffsetSeconds = 11644473600LL;
-
-std::uint64_t ToFiletime(const struct timespec& time) {
-    const std::int64_t seconds = static_cast<std::int64_t>(time.tv_sec) + FiletimeEpochOffsetSeconds;
-    if (seconds < 0) return 0;
-    return static_cast<std::uint64_t>(seconds) * 10'000'000ULL + static_cast<std::uint64_t>(time.tv_nsec) / 100;
-}
 
 // Large blocks keep pace with a plain `cat` (unaligned in-kernel copies, the
 // only kind the packed format allows, were slower); memory stays constant.

@@ -10,28 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "platform/PathText.h"
 #include "platform/posix/FileDescriptor.h"
+#include "platform/posix/FileTime.h"
 
 namespace corvane::platform {
 
 namespace {
 
-// Seconds between 1601-01-01 and 1970-01-01, the FILETIME and Unix epochs.
-constexpr std::uint64_t FiletimeEpochOffsetSeconds = 11644473600ULL;
-
-std::uint64_t ToFiletime(const struct timespec& time) {
-    auto seconds = static_cast<std::int64_t>(time.tv_sec) + static_cast<std::int64_t>(FiletimeEpochOffsetSeconds);
-    if (seconds < 0) return 0;
-    return static_cast<std::uint64_t>(seconds) * 10'000'000ULL + static_cast<std::uint64_t>(time.tv_nsec) / 100;
-}
-
-bool IsSeparator(char c) { return c == '/' || c == '\\'; }
-
 std::vector<std::string> SplitPath(std::string_view path) {
     std::vector<std::string> parts;
     std::string current;
     for (char c : path) {
-        if (IsSeparator(c)) {
+        if (IsPathSeparator(c)) {
             parts.push_back(std::move(current));
             current.clear();
         } else {
@@ -134,7 +125,8 @@ std::string NativePath(std::string_view path) {
 
 std::string FullPath(const std::string& path) {
     if (path.empty()) return CurrentDirectory();
-    std::string absolute = IsSeparator(path.front()) ? NativePath(path) : CurrentDirectory() + "/" + NativePath(path);
+    std::string absolute =
+        IsPathSeparator(path.front()) ? NativePath(path) : CurrentDirectory() + "/" + NativePath(path);
     std::vector<std::string> kept;
     for (std::string& part : SplitPath(absolute)) {
         if (part.empty() || part == ".") continue;
@@ -146,7 +138,7 @@ std::string FullPath(const std::string& path) {
     }
     std::string result;
     for (const std::string& part : kept) result += "/" + part;
-    bool endsWithSeparator = IsSeparator(path.back());
+    bool endsWithSeparator = IsPathSeparator(path.back());
     if (result.empty() || endsWithSeparator) result += "/";
     return result;
 }

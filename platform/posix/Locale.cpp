@@ -34,8 +34,7 @@ std::string Utf8(const std::u16string& text) {
 
 // Calls an ICU function that fills a buffer of `Char`, growing the buffer
 // until the text fits.
-template <typename Char, typename Fill>
-std::basic_string<Char> IcuText(Fill fill) {
+template <typename Char, typename Fill> std::basic_string<Char> IcuText(Fill fill) {
     std::basic_string<Char> text(64, Char{});
     for (;;) {
         UErrorCode status = U_ZERO_ERROR;
@@ -89,9 +88,12 @@ std::string IcuNameFromPosix(const std::string& posixName) {
     }
     if (auto dot = name.find('.'); dot != std::string::npos) name.erase(dot);
     std::string script;
-    if (modifier == "latin") script = "Latn";
-    else if (modifier == "cyrillic") script = "Cyrl";
-    else if (modifier == "devanagari") script = "Deva";
+    if (modifier == "latin")
+        script = "Latn";
+    else if (modifier == "cyrillic")
+        script = "Cyrl";
+    else if (modifier == "devanagari")
+        script = "Deva";
     if (script.empty()) return name;
     if (auto underscore = name.find('_'); underscore != std::string::npos)
         return name.substr(0, underscore) + "_" + script + name.substr(underscore);

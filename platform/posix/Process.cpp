@@ -75,8 +75,8 @@ public:
                ::posix_spawn_file_actions_adddup2(&actions_, outputPipe, STDERR_FILENO) == 0 &&
                ::posix_spawn_file_actions_addclosefrom_np(&actions_, STDERR_FILENO + 1) == 0 &&
                (!folder || ::posix_spawn_file_actions_addchdir_np(&actions_, folder->c_str()) == 0) &&
-               ::posix_spawnattr_setflags(&attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK |
-                                                            POSIX_SPAWN_SETSIGDEF) == 0 &&
+               ::posix_spawnattr_setflags(
+                   &attributes_, POSIX_SPAWN_SETPGROUP | POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF) == 0 &&
                ::posix_spawnattr_setpgroup(&attributes_, 0) == 0 &&
                ::posix_spawnattr_setsigmask(&attributes_, &noSignals) == 0 &&
                ::posix_spawnattr_setsigdefault(&attributes_, &defaultSignals) == 0;
@@ -129,8 +129,7 @@ public:
         if (!reaped_) {
             ::kill(-pid_, SIGKILL);
             int status = 0;
-            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {
-            }
+            while (::waitpid(pid_, &status, 0) < 0 && errno == EINTR) {}
         }
     }
 
@@ -215,7 +214,8 @@ std::uint32_t CurrentThreadId() { return static_cast<std::uint32_t>(::gettid());
 std::uint32_t TickCount() {
     timespec now{};
     ::clock_gettime(CLOCK_BOOTTIME, &now);
-    const auto milliseconds = static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
+    const auto milliseconds =
+        static_cast<std::uint64_t>(now.tv_sec) * 1000u + static_cast<std::uint64_t>(now.tv_nsec) / 1'000'000u;
     return static_cast<std::uint32_t>(milliseconds);
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Files.h"
+#include "platform/IniDocument.h"
 
 namespace corvane::platform {
 
@@ -33,47 +34,22 @@ std::string HomeFolder() {
     return {};
 }
 
-std::string_view Trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(" \t");
-    if (first == std::string_view::npos) return {};
-    const auto last = text.find_last_not_of(" \t");
-    return text.substr(first, last - first + 1);
-}
-
-// The name=value lines of our section; other sections are ignored.
-std::map<std::string, std::string> ParseSection(std::string_view content) {
-    std::map<std::string, std::string> values;
-    bool inSection = false;
-    while (!content.empty()) {
-        auto end = content.find('\n');
-        std::string_view line = content.substr(0, end);
-        content = end == std::string_view::npos ? std::string_view{} : content.substr(end + 1);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::string_view trimmed = Trimmed(line);
-        if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#') continue;
-        if (trimmed.front() == '[') {
-            inSection = trimmed.size() == SectionName.size() + 2 && trimmed.back() == ']' &&
-                        trimmed.substr(1, SectionName.size()) == SectionName;
-            continue;
-        }
-        auto equals = line.find('=');
-        if (!inSection || equals == std::string_view::npos) continue;
-        std::string name(Trimmed(line.substr(0, equals)));
-        if (!name.empty()) values.insert_or_assign(std::move(name), std::string(line.substr(equals + 1)));
-    }
-    return values;
-}
-
 std::string FolderOf(const std::string& path) {
     auto slash = path.rfind('/');
     return slash == std::string::npos ? std::string{} : path.substr(0, slash);
 }
 
-// A name or value the line format cannot hold unchanged.
+// A name and value that read back unchanged by the INI rules: white space at
+// either end, line breaks, a name with "=" or one that makes a comment or a
+// section header are refused rather than changed.
 bool Storable(const std::string& name, const std::string& value) {
-    std::string_view trimmedName = Trimmed(name);
-    return !name.empty() && trimmedName == name && name.front() != '[' && name.front() != ';' && name.front() != '#' &&
-           name.find_first_of("=\r\n") == std::string::npos && value.find_first_of("\r\n") == std::string::npos;
+    if (name.empty()) return false;
+    IniDocument written;
+    written.WriteString(SectionName, name, value);
+    IniDocument reread;
+    reread.SetText(written.Text());
+    const std::vector<std::string> names = reread.ReadSection(SectionName);
+    return names.size() == 1 && names.front() == name && reread.ReadString(SectionName, name, {}) == value;
 }
 
 }  // namespace
@@ -88,46 +64,36 @@ std::string SettingsStore::Location() {
 }
 
 SettingsStore::SettingsStore() {
-    if (std::optional<std::string> content = ReadWholeFile(Location())) values_ = ParseSection(*content);
+    if (std::optional<std::string> content = ReadWholeFile(Location())) document_.SetFileText(*content);
 }
 
 std::string SettingsStore::Read(const std::string& name, const std::string& fallback) const {
-    auto found = values_.find(name);
-    return found != values_.end() ? found->second : fallback;
+    return document_.ReadString(SectionName, name, fallback);
 }
 
 bool SettingsStore::Write(const std::string& name, const std::string& value) {
     if (!Storable(name, value)) return false;
-    std::optional<std::string> previous;
-    if (auto found = values_.find(name); found != values_.end()) previous = found->second;
-    values_[name] = value;
-    if (Store()) return true;
-    if (previous)
-        values_[name] = *previous;
-    else
-        values_.erase(name);
-    return false;
+    IniDocument changed = document_;
+    changed.WriteString(SectionName, name, value);
+    return Store(std::move(changed));
 }
 
 bool SettingsStore::Remove(const std::string& name) {
-    auto found = values_.find(name);
-    if (found == values_.end()) return true;
-    std::string previous = std::move(found->second);
-    values_.erase(found);
-    if (Store()) return true;
-    values_[name] = std::move(previous);
-    return false;
+    // No value read from the file holds a line break, so it marks a missing one.
+    if (Read(name, "\n") == "\n") return true;
+    IniDocument changed = document_;
+    changed.RemoveEntry(SectionName, name);
+    return Store(std::move(changed));
 }
 
-bool SettingsStore::Store() const {
+// The file keeps what a user wrote by hand in other sections; comments go.
+bool SettingsStore::Store(IniDocument changed) {
     const std::string path = Location();
     const std::string folder = FolderOf(path);
     if (!folder.empty() && !CreateFolders(folder)) return false;
-    std::string content = "[";
-    content += SectionName;
-    content += "]\n";
-    for (const auto& [name, value] : values_) content += name + "=" + value + "\n";
-    return WriteFileAtomically(path, content);
+    if (!WriteFileAtomically(path, changed.Text("\n"))) return false;
+    document_ = std::move(changed);
+    return true;
 }
 
 }  // namespace corvane::platform

@@ -35,9 +35,7 @@ std::string WithTrailingSeparator(std::string folder) {
 
 // GNU strerror_r may return a static text instead of filling the buffer;
 // the XSI form fills it. Both overloads keep the buffer defined.
-[[maybe_unused]] const char* ErrorTextFrom(int result, const char* buffer) {
-    return result == 0 ? buffer : nullptr;
-}
+[[maybe_unused]] const char* ErrorTextFrom(int result, const char* buffer) { return result == 0 ? buffer : nullptr; }
 [[maybe_unused]] const char* ErrorTextFrom(const char* result, const char*) { return result; }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <string_view>
+
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -24,16 +26,22 @@ private:
     HKEY key_ = nullptr;
 };
 
+// Values are kept in memory under the settings file's section name.
+constexpr std::string_view SectionName = "Corvane";
+
 // CORVANE_SETTINGS_KEY names another key below HKEY_CURRENT_USER (tests).
 std::wstring Subkey() {
-    wchar_t overridden[256] = {};
-    const DWORD length = ::GetEnvironmentVariableW(L"CORVANE_SETTINGS_KEY", overridden, 256);
-    return length > 0 && length < 256 ? std::wstring(overridden, length) : std::wstring(DefaultSubkey);
+    const wchar_t* const variable = L"CORVANE_SETTINGS_KEY";
+    std::wstring overridden(::GetEnvironmentVariableW(variable, nullptr, 0), L'\0');
+    if (overridden.empty()) return DefaultSubkey;
+    const DWORD length = ::GetEnvironmentVariableW(variable, overridden.data(), static_cast<DWORD>(overridden.size()));
+    overridden.resize(length < overridden.size() ? length : 0);
+    return overridden.empty() ? std::wstring(DefaultSubkey) : overridden;
 }
 
 // The string values of the key; values of other types are not ours.
-std::map<std::string, std::string> ReadStrings(HKEY key) {
-    std::map<std::string, std::string> values;
+IniDocument ReadStrings(HKEY key) {
+    IniDocument values;
     DWORD count = 0;
     DWORD longestName = 0;
     DWORD longestData = 0;
@@ -54,7 +62,7 @@ std::map<std::string, std::string> ReadStrings(HKEY key) {
         data.resize(dataSize / sizeof(wchar_t));
         // A stored string may or may not carry its terminating zero.
         while (!data.empty() && data.back() == L'\0') data.pop_back();
-        values.insert_or_assign(Utf8(name), Utf8(data));
+        values.WriteString(SectionName, Utf8(name), Utf8(data));
     }
     return values;
 }
@@ -66,12 +74,11 @@ std::string SettingsStore::Location() { return "HKEY_CURRENT_USER\\" + Utf8(Subk
 SettingsStore::SettingsStore() {
     RegistryKey key;
     if (::RegOpenKeyExW(HKEY_CURRENT_USER, Subkey().c_str(), 0, KEY_QUERY_VALUE, key.Receiver()) == ERROR_SUCCESS)
-        values_ = ReadStrings(key.Get());
+        document_ = ReadStrings(key.Get());
 }
 
 std::string SettingsStore::Read(const std::string& name, const std::string& fallback) const {
-    auto found = values_.find(name);
-    return found != values_.end() ? found->second : fallback;
+    return document_.ReadString(SectionName, name, fallback);
 }
 
 bool SettingsStore::Write(const std::string& name, const std::string& value) {
@@ -85,14 +92,14 @@ bool SettingsStore::Write(const std::string& name, const std::string& value) {
     if (::RegSetValueExW(key.Get(), Wide(name).c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()), size) !=
         ERROR_SUCCESS)
         return false;
-    values_[name] = value;
+    document_.WriteString(SectionName, name, value);
     return true;
 }
 
 bool SettingsStore::Remove(const std::string& name) {
     const LSTATUS status = ::RegDeleteKeyValueW(HKEY_CURRENT_USER, Subkey().c_str(), Wide(name).c_str());
     if (status != ERROR_SUCCESS && status != ERROR_FILE_NOT_FOUND) return false;
-    values_.erase(name);
+    document_.RemoveEntry(SectionName, name);
     return true;
 }
 

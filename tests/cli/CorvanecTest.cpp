@@ -5,53 +5,16 @@
 #include <fstream>
 
 #include "core/generate/Paths.h"
-#include "core/generate/ProcessRunner.h"
-#include "platform/System.h"
-#include "tests/support/TestSupport.h"
+#include "tests/cli/CorvanecFixture.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string Usage =
-    "Corvane Command-Line Generator Ver 5.2.0\n"
-    "\n"
-    "Usage: corvanec [-v] <project>\n";
-
-const std::string ReadErrorHint = "\nPlease check that the path is correct, and the file is not locked or corrupted.\n";
-
-struct Result {
-    int status;
-    std::string output;
-};
-
-class Corvanec : public ::testing::Test {
-protected:
-    Corvanec()
-        : tmpdir_("TMPDIR", work_.Path().string()),
-          settings_("CORVANE_SETTINGS_FILE", folder_ / "settings.ini") {
-        std::ofstream(folder_ / "settings.ini") << "[Corvane]\nTraceFile=" << (folder_ / "trace.txt") << "\n";
-    }
-
-    // The arguments are one Windows-style command line.
-    Result Run(const std::string& arguments) const {
-        Result result;
-        result.status = RunProcess(platform::ProgramFolder() + "corvanec", "corvanec " + arguments,
-                                   folder_.Path().string(), result.output);
-        return result;
-    }
-
-    std::string WriteProject(const std::string& name, const std::string& keys) const {
-        std::ofstream(folder_ / name, std::ios::binary) << "\xEF\xBB\xBF[Corvane Project Definition]\r\n" << keys;
-        return folder_ / name;
-    }
-
-    test::ScratchFolder folder_;
-    test::ScratchFolder work_;
-    test::ScopedEnvironment tmpdir_;
-    test::ScopedEnvironment settings_;
-};
+using test::Corvanec;
+using test::ReadErrorHint;
+using test::Result;
+using test::Usage;
 
 TEST_F(Corvanec, WrongArgumentsPrintTheUsageAndFail) {
     for (const char* arguments : {"", "-V x.cvp", "x.cvp y", "-v x.cvp y", "--v x.cvp"}) {
@@ -75,8 +38,8 @@ TEST_F(Corvanec, AMissingProjectIsReportedInAbsoluteFormEvenWhenQuiet) {
 TEST_F(Corvanec, ALoneSwitchIsTakenAsTheProjectPath) {
     const Result result = Run("-v");
     EXPECT_EQ(result.status, 255);
-    EXPECT_EQ(result.output, "Unable to read from file: " + (folder_ / "-v") + ReadErrorHint +
-                                 "Project generation failed.\n\n");
+    EXPECT_EQ(result.output,
+              "Unable to read from file: " + (folder_ / "-v") + ReadErrorHint + "Project generation failed.\n\n");
 }
 
 TEST_F(Corvanec, APercentSignInAPathIsPrintedLiterally) {
@@ -123,9 +86,13 @@ TEST_F(Corvanec, VerboseGenerationNamesEveryLauncher) {
     WriteProject("shop.cvp", "ApplicationType=0\r\nTargetExe=shop32.exe\r\nTargetExe64=shop64.exe\r\n");
     const Result result = Run("-v shop.cvp");
     EXPECT_EQ(result.status, 0) << result.output;
-    EXPECT_EQ(result.output, "Generating executable ...\n"
-                             "Corvane executable generated: " + (folder_ / "shop32.exe") + "\n"
-                             "Corvane executable generated: " + (folder_ / "shop64.exe") + "\n");
+    EXPECT_EQ(result.output,
+              "Generating executable ...\n"
+              "Corvane executable generated: " +
+                  (folder_ / "shop32.exe") +
+                  "\n"
+                  "Corvane executable generated: " +
+                  (folder_ / "shop64.exe") + "\n");
     EXPECT_TRUE(fs::exists(folder_ / "shop32.exe"));
     EXPECT_TRUE(fs::exists(folder_ / "shop64.exe"));
 }

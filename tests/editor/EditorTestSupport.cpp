@@ -20,7 +20,8 @@
 #include <QStackedWidget>
 #include <QTimer>
 
-#include "editor/shell/MessageBoxes.h"
+#include "editor/pages/MessageBoxes.h"
+#include "editor/shell/Preferences.h"
 
 namespace corvane::editor::test {
 
@@ -39,17 +40,14 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (!widget->isWindow() || !widget->isModal())
-            return false;
+        if (!widget->isWindow() || !widget->isModal()) return false;
         if (Handlers().empty()) {
             ++unexpectedDialogs;
             qWarning("Unexpected dialog: %s", qPrintable(widget->windowTitle()));
             QTimer::singleShot(0, widget, [widget] {
-                if (auto* dialog = qobject_cast<QDialog*>(widget))
-                    dialog->reject();
+                if (auto* dialog = qobject_cast<QDialog*>(widget)) dialog->reject();
             });
             return false;
         }
@@ -79,8 +77,7 @@ void IsolateEnvironment() {
     qputenv("HOME", path);
     qputenv("XDG_CONFIG_HOME", path + "/.config");
     qputenv("CORVANE_SETTINGS_FILE", path + "/settings.ini");
-    if (qgetenv("QT_QPA_PLATFORM").isEmpty())
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qgetenv("QT_QPA_PLATFORM").isEmpty()) qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 void InstallDialogResponder() {
@@ -127,8 +124,7 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title) {
             static_cast<QDialog*>(widget)->reject();
             return;
         }
-        if (title)
-            *title = dialog->windowTitle();
+        if (title) *title = dialog->windowTitle();
         if (paths.isEmpty()) {
             dialog->reject();
             return;
@@ -154,8 +150,7 @@ void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept) {
     OnNextModal([prepare = std::move(prepare), accept](QWidget* widget) {
         prepare(widget);
         auto* dialog = static_cast<QDialog*>(widget);
-        if (dialog->isVisible())
-            accept ? dialog->accept() : dialog->reject();
+        if (dialog->isVisible()) accept ? dialog->accept() : dialog->reject();
     });
 }
 
@@ -207,8 +202,7 @@ void ShowForm(TMainForm& form) {
 
 void Reveal(QWidget* widget) {
     for (QWidget* child = widget; QWidget* parent = child->parentWidget(); child = parent)
-        if (auto* stack = qobject_cast<QStackedWidget*>(parent))
-            stack->setCurrentWidget(child);
+        if (auto* stack = qobject_cast<QStackedWidget*>(parent)) stack->setCurrentWidget(child);
 }
 
 void Click(QAbstractButton* button) {
@@ -229,14 +223,12 @@ void Retype(QWidget* widget, const QString& text) {
     Reveal(widget);
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(edit, Qt::Key_Delete);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
     } else if (auto* spin = qobject_cast<QAbstractSpinBox*>(widget)) {
         spin->selectAll();
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
         plain->selectAll();
-        if (text.isEmpty())
-            QTest::keyClick(plain, Qt::Key_Delete);
+        if (text.isEmpty()) QTest::keyClick(plain, Qt::Key_Delete);
     }
     for (const QChar c : text) {
         if (c == QLatin1Char('\n'))
@@ -248,6 +240,10 @@ void Retype(QWidget* widget, const QString& text) {
         else
             QTest::keyClicks(widget, QString(c));
     }
+}
+
+void ClearRecentProjects() {
+    for (int i = 1; i <= 4; ++i) WriteSetting("RecentProject" + std::to_string(i), "");
 }
 
 }  // namespace corvane::editor::test

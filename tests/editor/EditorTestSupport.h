@@ -4,11 +4,13 @@
 #include <string>
 
 #include <QAbstractButton>
+#include <QList>
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include "editor/shell/TMainForm.h"
 
@@ -44,6 +46,14 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title = nullptr);
 
 // Accepts or rejects the next dialog after `prepare` has worked on it.
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
+
+// The control `name` of `owner` (searched through all its children); the
+// test program stops, naming it, when there is none.
+template <class T> T* Find(const QObject& owner, const char* name) {
+    T* found = owner.findChild<T*>(QString::fromLatin1(name));
+    if (!found) qFatal("No %s named %s", T::staticMetaObject.className(), name);
+    return found;
+}
 
 // A folder of fixture files that lives as long as the object.
 class Folder {
@@ -82,13 +92,28 @@ void Leave(QWidget* widget);
 // Types `text` into a widget, replacing what it holds.
 void Retype(QWidget* widget, const QString& text);
 
+// Empties the four remembered recent projects.
+void ClearRecentProjects();
+
+// Receives what the editor hands to the desktop to open (register it with
+// QDesktopServices::setUrlHandler).
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void openUrl(const QUrl& url) { opened << url; }
+};
+
 }  // namespace corvane::editor::test
 
-#define CORVANE_EDITOR_TEST_MAIN(TestClass)                          \
-    int main(int argc, char** argv) {                                 \
-        corvane::editor::test::IsolateEnvironment();                  \
-        QApplication application(argc, argv);                         \
-        corvane::editor::test::InstallDialogResponder();              \
-        TestClass test;                                               \
-        return QTest::qExec(&test, argc, argv);                       \
+#define CORVANE_EDITOR_TEST_MAIN(TestClass)              \
+    int main(int argc, char** argv) {                    \
+        corvane::editor::test::IsolateEnvironment();     \
+        QApplication application(argc, argv);            \
+        corvane::editor::test::InstallDialogResponder(); \
+        TestClass test;                                  \
+        return QTest::qExec(&test, argc, argv);          \
     }

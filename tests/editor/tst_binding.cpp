@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 #include "EditorTestSupport.h"
-#include "editor/shell/ListText.h"
+#include "editor/pages/ListText.h"
 #include "platform/Locale.h"
 
 using namespace corvane::editor;
@@ -110,7 +110,9 @@ Project Receiver(const Project& shown) {
     return receiver;
 }
 
-QTableWidget* Grid(TMainForm& form, int tab) { return static_cast<QTableWidget*>(form.MessageTabs->widget(tab)); }
+QTableWidget* Grid(TMainForm& form, int tab) {
+    return static_cast<QTableWidget*>(Find<QTabWidget>(form, "MessageTabs")->widget(tab));
+}
 
 }  // namespace
 
@@ -138,22 +140,25 @@ private slots:
 
     void pagesShowTheFieldsAsTheUserSeesThem() {
         ShowProject(*form, EveryFieldSet("/work/shop/shop.cvp"));
-        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("lib\\a.jar;\nlib/b.jar;\nclasses"));
-        QCOMPARE(form->JvmSearchOrder->text(), QStringLiteral("JAVA_HOME => JRE => Private => JDK (client)"));
-        QVERIFY(form->StdoutFile->isChecked());
-        QVERIFY(form->StderrNone->isChecked());
-        QCOMPARE(form->ProcessPriority->currentText(), QStringLiteral("High"));
-        QVERIFY(form->JvmErrUrlOpt->isChecked());
-        QCOMPARE(form->JvmErrUrlText->text(), QStringLiteral("https://example.org/java"));
-        QVERIFY(form->AllowAsServiceYes->isChecked());
-        QCOMPARE(form->SvcStartupType->currentText(), QStringLiteral("Manual"));
-        QVERIFY(form->SplashScreenTimeout->isChecked());
-        QCOMPARE(form->SplashScreenTimeoutSecs->value(), 12);
-        QCOMPARE(form->VerValues->item(2, 1)->text(), QStringLiteral("2.3 (build 2024-05-01)"));  // the stored text wins
-        QCOMPARE(form->VerValues->item(6, 1)->text(), QStringLiteral("Shop 日本"));
-        QCOMPARE(form->VerLang->text(), QStringLiteral("German (Germany) - 1031"));
-        QCOMPARE(form->MessageTabs->count(), 2);
-        QCOMPARE(form->MessageTabs->tabText(1), QStringLiteral("German (Germany)"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(),
+                 QStringLiteral("lib\\a.jar;\nlib/b.jar;\nclasses"));
+        QCOMPARE(Find<QLineEdit>(*form, "JvmSearchOrder")->text(),
+                 QStringLiteral("JAVA_HOME => JRE => Private => JDK (client)"));
+        QVERIFY(Find<QRadioButton>(*form, "StdoutFile")->isChecked());
+        QVERIFY(Find<QRadioButton>(*form, "StderrNone")->isChecked());
+        QCOMPARE(Find<QComboBox>(*form, "ProcessPriority")->currentText(), QStringLiteral("High"));
+        QVERIFY(Find<QCheckBox>(*form, "JvmErrUrlOpt")->isChecked());
+        QCOMPARE(Find<QLineEdit>(*form, "JvmErrUrlText")->text(), QStringLiteral("https://example.org/java"));
+        QVERIFY(Find<QRadioButton>(*form, "AllowAsServiceYes")->isChecked());
+        QCOMPARE(Find<QComboBox>(*form, "SvcStartupType")->currentText(), QStringLiteral("Manual"));
+        QVERIFY(Find<QCheckBox>(*form, "SplashScreenTimeout")->isChecked());
+        QCOMPARE(Find<QSpinBox>(*form, "SplashScreenTimeoutSecs")->value(), 12);
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(2, 1)->text(),
+                 QStringLiteral("2.3 (build 2024-05-01)"));  // the stored text wins
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(6, 1)->text(), QStringLiteral("Shop 日本"));
+        QCOMPARE(Find<QLineEdit>(*form, "VerLang")->text(), QStringLiteral("German (Germany) - 1031"));
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->tabText(1), QStringLiteral("German (Germany)"));
         QCOMPARE(Grid(*form, 1)->objectName(), QStringLiteral("LCID1031"));
         QCOMPARE(Grid(*form, 0)->item(0, 1)->text(), QStringLiteral("Läuft schon."));
         QCOMPARE(Grid(*form, 1)->item(3, 0)->text(), QStringLiteral("4"));
@@ -183,11 +188,11 @@ private slots:
         Project project = EveryFieldSet("/p/shop.cvp");
         project.ApplicationType = 0;
         ShowProject(*form, project);
-        QCOMPARE(form->SplashScreenBitmap->text(), QString());
-        QCOMPARE(form->SplashScreenTitle->text(), QStringLiteral("Loading application..."));
-        QVERIFY(form->SplashScreenWatch->isChecked());
-        QVERIFY(form->SplashScreenTimeout->isChecked());
-        QCOMPARE(form->SplashScreenTimeoutSecs->value(), 12);
+        QCOMPARE(Find<QLineEdit>(*form, "SplashScreenBitmap")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(*form, "SplashScreenTitle")->text(), QStringLiteral("Loading application..."));
+        QVERIFY(Find<QCheckBox>(*form, "SplashScreenWatch")->isChecked());
+        QVERIFY(Find<QCheckBox>(*form, "SplashScreenTimeout")->isChecked());
+        QCOMPARE(Find<QSpinBox>(*form, "SplashScreenTimeoutSecs")->value(), 12);
 
         Project stored = project;
         form->PagesToProject(stored);
@@ -198,8 +203,8 @@ private slots:
 
     void splashFieldsAreStoredOnlyForGraphicalProjects() {
         ShowProject(*form, EveryFieldSet("/p/shop.cvp"));
-        Click(form->ConsoleApp);
-        Retype(form->SplashScreenTitle, "changed");
+        Click(Find<QRadioButton>(*form, "ConsoleApp"));
+        Retype(Find<QLineEdit>(*form, "SplashScreenTitle"), "changed");
         Project stored = EveryFieldSet("/p/shop.cvp");
         form->PagesToProject(stored);
         QCOMPARE(stored.ApplicationType, 0);
@@ -210,13 +215,13 @@ private slots:
         Project project = ValidProject("/p/shop.cvp");
         project.SplashScreenTimeout = 0;
         ShowProject(*form, project);
-        QVERIFY(!form->SplashScreenTimeout->isChecked());
-        QCOMPARE(form->SplashScreenTimeoutSecs->value(), 5);
+        QVERIFY(!Find<QCheckBox>(*form, "SplashScreenTimeout")->isChecked());
+        QCOMPARE(Find<QSpinBox>(*form, "SplashScreenTimeoutSecs")->value(), 5);
         Project stored = project;
         stored.SplashScreenTimeout = 99;
         form->PagesToProject(stored);
         QCOMPARE(stored.SplashScreenTimeout, 0);
-        Click(form->SplashScreenTimeout);
+        Click(Find<QCheckBox>(*form, "SplashScreenTimeout"));
         form->PagesToProject(stored);
         QCOMPARE(stored.SplashScreenTimeout, 5);
     }
@@ -225,13 +230,13 @@ private slots:
         Project project = EveryFieldSet("/p/shop.cvp");
         project.AllowAsService = 0;
         ShowProject(*form, project);
-        QVERIFY(form->AllowAsServiceNo->isChecked());
-        QCOMPARE(form->ServiceName->text(), QString());
-        QCOMPARE(form->ServiceDesc->text(), QString());
-        QCOMPARE(form->ServiceDependency->toPlainText(), QString());
-        QVERIFY(!form->SvcStopExit->isChecked());
-        QCOMPARE(form->InstallCmd->text(), QStringLiteral("-add"));  // always loaded
-        QCOMPARE(form->SvcStartupType->currentIndex(), 1);
+        QVERIFY(Find<QRadioButton>(*form, "AllowAsServiceNo")->isChecked());
+        QCOMPARE(Find<QLineEdit>(*form, "ServiceName")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(*form, "ServiceDesc")->text(), QString());
+        QCOMPARE(Find<QPlainTextEdit>(*form, "ServiceDependency")->toPlainText(), QString());
+        QVERIFY(!Find<QCheckBox>(*form, "SvcStopExit")->isChecked());
+        QCOMPARE(Find<QLineEdit>(*form, "InstallCmd")->text(), QStringLiteral("-add"));  // always loaded
+        QCOMPARE(Find<QComboBox>(*form, "SvcStartupType")->currentIndex(), 1);
 
         Project stored = project;
         form->PagesToProject(stored);
@@ -240,8 +245,8 @@ private slots:
         QCOMPARE(stored.ServiceDependency, std::string("Tcpip;|Dnscache"));
         QCOMPARE(stored.StopExit, 1);
 
-        Click(form->AllowAsServiceYes);
-        Retype(form->ServiceName, "Other");
+        Click(Find<QRadioButton>(*form, "AllowAsServiceYes"));
+        Retype(Find<QLineEdit>(*form, "ServiceName"), "Other");
         form->PagesToProject(stored);
         QCOMPARE(stored.AllowAsService, 1);
         QCOMPARE(stored.ServiceName, std::string("Other"));
@@ -251,8 +256,8 @@ private slots:
     void servicePageDoesNotKeepThePreviousProject() {
         ShowProject(*form, EveryFieldSet("/p/shop.cvp"));
         ShowProject(*form, ValidProject("/p/other.cvp"));
-        QCOMPARE(form->ServiceDependency->toPlainText(), QString());
-        QVERIFY(!form->RunAsServiceOnly->isChecked());
+        QCOMPARE(Find<QPlainTextEdit>(*form, "ServiceDependency")->toPlainText(), QString());
+        QVERIFY(!Find<QCheckBox>(*form, "RunAsServiceOnly")->isChecked());
     }
 
     void manifestFileOnlyForCustomManifests() {
@@ -260,7 +265,7 @@ private slots:
         project.ManifestFileType = 2;
         project.ManifestFile = "mine.xml";
         ShowProject(*form, project);
-        QCOMPARE(form->ManifestFile->text(), QString());
+        QCOMPARE(Find<QLineEdit>(*form, "ManifestFile")->text(), QString());
         Project stored = project;
         form->PagesToProject(stored);
         QCOMPARE(stored.ManifestFile, std::string("mine.xml"));
@@ -269,21 +274,21 @@ private slots:
 
     void classpathLinesBecomeMarkers() {
         ShowProject(*form, ValidProject("/p/shop.cvp"));
-        Retype(form->Classpath, "a.jar;\nlib");
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), "a.jar;\nlib");
         Project stored = form->WorkingProject;
         form->PagesToProject(stored);
         QCOMPARE(stored.Classpath, std::string("a.jar;|lib"));
         ShowProject(*form, stored);
-        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("a.jar;\nlib"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), QStringLiteral("a.jar;\nlib"));
     }
 
     void typedMarkerComesBackAsLineBreak() {
         ShowProject(*form, ValidProject("/p/shop.cvp"));
-        Retype(form->JvmOptions, "-Da=1|-Db=2");
+        Retype(Find<QPlainTextEdit>(*form, "JvmOptions"), "-Da=1|-Db=2");
         Project stored = form->WorkingProject;
         form->PagesToProject(stored);
         ShowProject(*form, stored);
-        QCOMPARE(form->JvmOptions->toPlainText(), QStringLiteral("-Da=1\n-Db=2"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "JvmOptions")->toPlainText(), QStringLiteral("-Da=1\n-Db=2"));
     }
 
     void editedMessageReachesItsSet() {
@@ -310,7 +315,7 @@ private slots:
         QCOMPARE(form->windowTitle(), QStringLiteral("Corvane - /p/shop.cvp"));
 
         // A save now stores both tabs into both sets.
-        QCOMPARE(form->MessageTabs->count(), 2);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
         QCOMPARE(form->WorkingProject.MessageSets.size(), std::size_t(2));
         Grid(*form, 1)->item(0, 1)->setText(QStringLiteral("zwei"));
         const std::string file = folder.StdPath("after.cvp");
@@ -333,12 +338,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("shownAgain");
-        QTest::newRow("two lines") << "a.jar;\nb.jar" << "a.jar;|b.jar" << "a.jar;\nb.jar";
-        QTest::newRow("CR LF") << "a.jar;\r\nb.jar" << "a.jar;|b.jar" << "a.jar;\nb.jar";
-        QTest::newRow("lone CR") << "a\rb" << "a|b" << "a\nb";
-        QTest::newRow("typed marker") << "a|b" << "a|b" << "a\nb";
-        QTest::newRow("empty lines") << "\n\n" << "||" << "\n\n";
-        QTest::newRow("no break") << "plain" << "plain" << "plain";
+        QTest::newRow("two lines") << "a.jar;\nb.jar"
+                                   << "a.jar;|b.jar"
+                                   << "a.jar;\nb.jar";
+        QTest::newRow("CR LF") << "a.jar;\r\nb.jar"
+                               << "a.jar;|b.jar"
+                               << "a.jar;\nb.jar";
+        QTest::newRow("lone CR") << "a\rb"
+                                 << "a|b"
+                                 << "a\nb";
+        QTest::newRow("typed marker") << "a|b"
+                                      << "a|b"
+                                      << "a\nb";
+        QTest::newRow("empty lines") << "\n\n"
+                                     << "||"
+                                     << "\n\n";
+        QTest::newRow("no break") << "plain"
+                                  << "plain"
+                                  << "plain";
     }
     void listTextConversions() {
         QFETCH(QString, text);

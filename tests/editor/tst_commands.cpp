@@ -28,8 +28,7 @@ bool Exists(const QString& path) { return corvane::platform::GetFileAttributes(p
 
 QStringList RecentCaptions(const TMainForm& form) {
     QStringList captions;
-    for (const QAction* action : form.RecentProjects->actions())
-        captions << action->text();
+    for (const QAction* action : Find<QMenu>(form, "RecentProjects")->actions()) captions << action->text();
     return captions;
 }
 
@@ -46,8 +45,7 @@ class CommandsTest : public QObject {
 
 private slots:
     void init() {
-        for (int i = 1; i <= 4; ++i)
-            WriteSetting("RecentProject" + std::to_string(i), "");
+        ClearRecentProjects();
         folder = std::make_unique<Folder>();
         WriteCurrentDir(folder->StdPath());
         form = std::make_unique<TMainForm>();
@@ -67,12 +65,12 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(title, QStringLiteral("New Project"));
         QCOMPARE(form->windowTitle(), "Corvane - " + path);
-        QCOMPARE(form->TargetExe->text(), QStringLiteral("Shop.exe"));
+        QCOMPARE(Find<QLineEdit>(*form, "TargetExe")->text(), QStringLiteral("Shop.exe"));
         QVERIFY(!Exists(path));
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path());
-        QCOMPARE(form->TabSheets->currentIndex(), 0);
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);
 
-        Retype(form->AppClass, "a.Main");
+        Retype(Find<QLineEdit>(*form, "AppClass"), "a.Main");
         QCOMPARE(form->windowTitle(), "Corvane - " + path + "*");
         QTest::keyClick(form.get(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(Exists(path));
@@ -88,29 +86,31 @@ private slots:
         ChooseInNextFileDialog({folder->Path("old.cvp")});
         AnswerNextMessageBox(QMessageBox::No, &seen);
         ChooseInNextFileDialog({});  // shown again, then cancelled
-        form->NewProject->trigger();
+        Find<QAction>(*form, "NewProject")->trigger();
         QCOMPARE(seen.title, QStringLiteral("Confirmation"));
-        QCOMPARE(seen.text, QStringLiteral("This project file already exists!\n\nAre you sure you want to overwrite it?"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("old.Main"));
+        QCOMPARE(seen.text,
+                 QStringLiteral("This project file already exists!\n\nAre you sure you want to overwrite it?"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("old.Main"));
 
         ChooseInNextFileDialog({folder->Path("old.cvp")});
         AnswerNextMessageBox(QMessageBox::Yes);
-        form->NewProject->trigger();
-        QCOMPARE(form->AppClass->text(), QString());
-        QCOMPARE(form->TargetExe->text(), QStringLiteral("old.exe"));
+        Find<QAction>(*form, "NewProject")->trigger();
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QString());
+        QCOMPARE(Find<QLineEdit>(*form, "TargetExe")->text(), QStringLiteral("old.exe"));
     }
 
     void saveQuestionGuardsUnsavedChanges() {
         SaveProjectFile(folder->Path("a.cvp"), "a.Main");
         form->OpenProjectFile(folder->StdPath("a.cvp"));
-        Retype(form->AppClass, "changed.Main");
+        Retype(Find<QLineEdit>(*form, "AppClass"), "changed.Main");
 
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Cancel, &seen);
-        form->OpenProject->trigger();
-        QCOMPARE(seen.text, QStringLiteral("You have made some updates to this project.\nWould you like to save the project?"));
+        Find<QAction>(*form, "OpenProject")->trigger();
+        QCOMPARE(seen.text,
+                 QStringLiteral("You have made some updates to this project.\nWould you like to save the project?"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
-        QCOMPARE(form->AppClass->text(), QStringLiteral("changed.Main"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("changed.Main"));
 
         // Closing the window: Cancel keeps it open.
         AnswerNextMessageBox(QMessageBox::Cancel);
@@ -122,9 +122,9 @@ private slots:
         AnswerNextMessageBox(QMessageBox::Yes);
         QString title;
         ChooseInNextFileDialog({folder->Path("b.cvp")}, &title);
-        form->OpenProject->trigger();
+        Find<QAction>(*form, "OpenProject")->trigger();
         QCOMPARE(title, QStringLiteral("Open Project"));
-        QCOMPARE(form->AppClass->text(), QStringLiteral("b.Main"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("b.Main"));
         corvane::Project saved;
         saved.Load(folder->StdPath("a.cvp"));
         QCOMPARE(saved.AppClass, std::string("changed.Main"));
@@ -133,9 +133,9 @@ private slots:
     void saveKeepsAnIconBesideTheProjectByName() {
         folder->WriteIcon("app.ico");
         form->CreateNewProject(folder->StdPath("Shop.cvp"));
-        Retype(form->AppIcon, folder->Path("app.ico"));
+        Retype(Find<QLineEdit>(*form, "AppIcon"), folder->Path("app.ico"));
         form->SaveProjectExecute();
-        QCOMPARE(form->AppIcon->text(), QStringLiteral("app.ico"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppIcon")->text(), QStringLiteral("app.ico"));
         corvane::Project saved;
         saved.Load(folder->StdPath("Shop.cvp"));
         QCOMPARE(saved.AppIcon, std::string("app.ico"));
@@ -143,14 +143,14 @@ private slots:
 
     void saveAsOffersTheExecutableName() {
         form->CreateNewProject(folder->StdPath("Shop.cvp"));
-        Retype(form->TargetExe, "store.exe");
+        Retype(Find<QLineEdit>(*form, "TargetExe"), "store.exe");
         QString offered;
         OnNextModal([&offered](QWidget* widget) {
             auto* dialog = static_cast<QFileDialog*>(widget);
             offered = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
             static_cast<QDialog*>(dialog)->reject();
         });
-        form->SaveAsProject->trigger();
+        Find<QAction>(*form, "SaveAsProject")->trigger();
         QCOMPARE(offered, QStringLiteral("store"));
     }
 
@@ -168,71 +168,73 @@ private slots:
 
         // A recent entry opens its project.
         SaveProjectFile(paths[1], "second.Main");
-        form->RecentProjects->actions().at(3)->trigger();
-        QCOMPARE(form->AppClass->text(), QStringLiteral("second.Main"));
+        Find<QMenu>(*form, "RecentProjects")->actions().at(3)->trigger();
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("second.Main"));
     }
 
     void treeRefusesPagesThatDoNotApply() {
-        QTreeWidgetItem* root = form->ProjectView->topLevelItem(0);
-        form->ShowNode(TMainForm::ClasspathNode);
-        QCOMPARE(form->TabSheets->currentIndex(), 2);
+        QTreeWidgetItem* root = Find<QTreeWidget>(*form, "ProjectView")->topLevelItem(0);
+        form->ShowNode(ClasspathNode);
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 2);
 
-        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
-                          form->ProjectView->visualItemRect(root->child(4)).center());
-        QCOMPARE(form->ProjectView->currentItem(), root->child(2));
-        QCOMPARE(form->TabSheets->currentIndex(), 2);
-        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
-                          form->ProjectView->visualItemRect(root).center());
-        QCOMPARE(form->ProjectView->currentItem(), root->child(2));
+        QTest::mouseClick(Find<QTreeWidget>(*form, "ProjectView")->viewport(), Qt::LeftButton, {},
+                          Find<QTreeWidget>(*form, "ProjectView")->visualItemRect(root->child(4)).center());
+        QCOMPARE(Find<QTreeWidget>(*form, "ProjectView")->currentItem(), root->child(2));
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 2);
+        QTest::mouseClick(Find<QTreeWidget>(*form, "ProjectView")->viewport(), Qt::LeftButton, {},
+                          Find<QTreeWidget>(*form, "ProjectView")->visualItemRect(root).center());
+        QCOMPARE(Find<QTreeWidget>(*form, "ProjectView")->currentItem(), root->child(2));
 
-        Click(form->AllowAsServiceYes);
-        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
-                          form->ProjectView->visualItemRect(root->child(4)).center());
-        QCOMPARE(form->TabSheets->currentIndex(), 4);
+        Click(Find<QRadioButton>(*form, "AllowAsServiceYes"));
+        QTest::mouseClick(Find<QTreeWidget>(*form, "ProjectView")->viewport(), Qt::LeftButton, {},
+                          Find<QTreeWidget>(*form, "ProjectView")->visualItemRect(root->child(4)).center());
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 4);
 
-        Click(form->ConsoleApp);
-        QTest::mouseClick(form->ProjectView->viewport(), Qt::LeftButton, {},
-                          form->ProjectView->visualItemRect(root->child(5)).center());
-        QCOMPARE(form->TabSheets->currentIndex(), 0);  // Click showed the Executable page; no move
+        Click(Find<QRadioButton>(*form, "ConsoleApp"));
+        QTest::mouseClick(Find<QTreeWidget>(*form, "ProjectView")->viewport(), Qt::LeftButton, {},
+                          Find<QTreeWidget>(*form, "ProjectView")->visualItemRect(root->child(5)).center());
+        // Click showed the Executable page; no move
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);
         QVERIFY(root->isExpanded());
-        form->ProjectView->collapseItem(root);
+        Find<QTreeWidget>(*form, "ProjectView")->collapseItem(root);
         QVERIFY(root->isExpanded());
     }
 
     void generateShortcutIsTheCommand() {
         form->CreateNewProject(folder->StdPath("Shop.cvp"));
-        Retype(form->AppClass, "a.Main");
-        Retype(form->Classpath, "a.jar");
-        QVERIFY(form->GenerateProject->isEnabled());
-        QSignalSpy spy(form->GenerateProject, &QAction::triggered);
+        Retype(Find<QLineEdit>(*form, "AppClass"), "a.Main");
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), "a.jar");
+        QVERIFY(Find<QAction>(*form, "GenerateProject")->isEnabled());
+        QSignalSpy spy(Find<QAction>(*form, "GenerateProject"), &QAction::triggered);
         QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(spy.count(), 1);
-        QVERIFY(form->ToolBar->actions().contains(form->GenerateProject));
-        QCOMPARE(form->GenerateProject->text(), QStringLiteral("Generate Executable..."));
-        QCOMPARE(form->GenerateProject->iconText(), QStringLiteral("Generate Executable"));
+        QVERIFY(Find<QToolBar>(*form, "ToolBar")->actions().contains(Find<QAction>(*form, "GenerateProject")));
+        QCOMPARE(Find<QAction>(*form, "GenerateProject")->text(), QStringLiteral("Generate Executable..."));
+        QCOMPARE(Find<QAction>(*form, "GenerateProject")->iconText(), QStringLiteral("Generate Executable"));
     }
 
     void viewSettingsAreRemembered() {
-        form->ShowToolbar->trigger();
-        QVERIFY(!form->ToolBar->isVisible());
+        Find<QAction>(*form, "ShowToolbar")->trigger();
+        QVERIFY(!Find<QToolBar>(*form, "ToolBar")->isVisible());
         QCOMPARE(ReadSetting("ToolBar"), std::string("0"));
-        form->ShowStatusBar->trigger();
+        Find<QAction>(*form, "ShowStatusBar")->trigger();
         QVERIFY(!form->statusBar()->isVisible());
-        form->ShowToolBarCaptions->trigger();
-        QCOMPARE(form->ToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        Find<QAction>(*form, "ShowToolBarCaptions")->trigger();
+        QCOMPARE(Find<QToolBar>(*form, "ToolBar")->toolButtonStyle(), Qt::ToolButtonIconOnly);
 
         TMainForm second;
-        QVERIFY(!second.ShowToolbar->isChecked());
-        QVERIFY(!second.ShowStatusBar->isChecked());
-        QCOMPARE(second.ToolBar->toolButtonStyle(), Qt::ToolButtonIconOnly);
+        QVERIFY(!Find<QAction>(second, "ShowToolbar")->isChecked());
+        QVERIFY(!Find<QAction>(second, "ShowStatusBar")->isChecked());
+        QCOMPARE(Find<QToolBar>(second, "ToolBar")->toolButtonStyle(), Qt::ToolButtonIconOnly);
         for (const char* name : {"ToolBar", "ToolBarCaptions", "StatusBar"})
             WriteSetting(name, "abc");  // not a number: the default
         TMainForm third;
-        QVERIFY(third.ShowToolbar->isChecked());
-        QVERIFY(third.ShowStatusBar->isChecked());
+        QVERIFY(Find<QAction>(third, "ShowToolbar")->isChecked());
+        QVERIFY(Find<QAction>(third, "ShowStatusBar")->isChecked());
     }
 
     void everyControlCarriesItsName() {
+        // clang-format off
         const char* names[] = {
             "ProjectView", "TabSheets", "ToolBar", "StatusBar", "Executable", "JavaRuntime", "Classes",
             "AppDetails", "Service", "SplashScreen", "Version", "Manifest", "Messages", "GraphicalApp", "ConsoleApp",
@@ -256,14 +258,14 @@ private slots:
             "SaveDialog", "OpenIconDialog", "OpenSplashDialog", "OpenMftDialog", "OpenExeJarDialog",
             "OpenJarDialog", "OpenExeDialog", "JvmSearchOrderForm", "LanguageForm",
         };
-        for (const char* name : names)
-            QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
-        QCOMPARE(form->ProcessPriority->count(), 6);
-        QCOMPARE(form->ManifestFileType->itemText(4), QStringLiteral("Custom maniifest file..."));
-        QCOMPARE(form->NewProject->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
-        QCOMPARE(form->ExitProgram->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
-        QCOMPARE(form->NewProjectWizard->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
-        QCOMPARE(form->Help->shortcut(), QKeySequence(QStringLiteral("F1")));
+        // clang-format on
+        for (const char* name : names) QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
+        QCOMPARE(Find<QComboBox>(*form, "ProcessPriority")->count(), 6);
+        QCOMPARE(Find<QComboBox>(*form, "ManifestFileType")->itemText(4), QStringLiteral("Custom manifest file..."));
+        QCOMPARE(Find<QAction>(*form, "NewProject")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
+        QCOMPARE(Find<QAction>(*form, "ExitProgram")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
+        QCOMPARE(Find<QAction>(*form, "NewProjectWizard")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+        QCOMPARE(Find<QAction>(*form, "Help")->shortcut(), QKeySequence(QStringLiteral("F1")));
     }
 
 private:

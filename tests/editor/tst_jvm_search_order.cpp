@@ -14,8 +14,7 @@ namespace {
 
 QStringList Names(const QListWidget* list) {
     QStringList names;
-    for (int row = 0; row < list->count(); ++row)
-        names << list->item(row)->text();
+    for (int row = 0; row < list->count(); ++row) names << list->item(row)->text();
     return names;
 }
 
@@ -38,7 +37,7 @@ private slots:
         form = std::make_unique<TMainForm>();
         ShowForm(*form);
         ShowProject(*form, ValidProject("/p/shop.cvp"));
-        dialog = form->JvmSearchOrderForm;
+        dialog = Find<TJvmSearchOrderForm>(*form, "JvmSearchOrderForm");
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog));
     }
@@ -50,7 +49,7 @@ private slots:
     }
 
     void newProjectShowsEveryLocation() {
-        QCOMPARE(form->JvmSearchOrder->text(),
+        QCOMPARE(Find<QLineEdit>(*form, "JvmSearchOrder")->text(),
                  QStringLiteral("Private => JRE => JDK (client) => JDK (server) => JDK (classic) => JAVA_HOME"));
         QCOMPARE(Names(dialog->OrderList).size(), 6);
         QVERIFY(Names(dialog->FullList).isEmpty());
@@ -113,8 +112,8 @@ private slots:
                 QTest::mouseClick(d->OK, Qt::LeftButton);
             },
             true);
-        Click(form->ChangeJvmSearchOrder);
-        QCOMPARE(form->JvmSearchOrder->text(), QStringLiteral("JAVA_HOME => JRE"));
+        Click(Find<QPushButton>(*form, "ChangeJvmSearchOrder"));
+        QCOMPARE(Find<QLineEdit>(*form, "JvmSearchOrder")->text(), QStringLiteral("JAVA_HOME => JRE"));
         QVERIFY(form->windowTitle().endsWith('*'));
         corvane::Project stored = form->WorkingProject;
         form->PagesToProject(stored);
@@ -123,9 +122,12 @@ private slots:
 
     void cancelKeepsTheOrder() {
         dialog->hide();
-        RunNextDialog([](QWidget* widget) { QTest::mouseClick(static_cast<TJvmSearchOrderForm*>(widget)->RemoveAll, Qt::LeftButton); },
-                      false);
-        Click(form->ChangeJvmSearchOrder);
+        RunNextDialog(
+            [](QWidget* widget) {
+                QTest::mouseClick(static_cast<TJvmSearchOrderForm*>(widget)->RemoveAll, Qt::LeftButton);
+            },
+            false);
+        Click(Find<QPushButton>(*form, "ChangeJvmSearchOrder"));
         QCOMPARE(dialog->GetOrder(), std::string("012345"));
         QVERIFY(!form->windowTitle().endsWith('*'));
     }
@@ -134,7 +136,7 @@ private slots:
         corvane::Project project = ValidProject("/p/shop.cvp");
         project.JvmSearchOrder = "5x1";
         ShowProject(*form, project);
-        QCOMPARE(form->JvmSearchOrder->text(), QStringLiteral("JAVA_HOME => JRE"));
+        QCOMPARE(Find<QLineEdit>(*form, "JvmSearchOrder")->text(), QStringLiteral("JAVA_HOME => JRE"));
         QCOMPARE(Names(dialog->OrderList), (QStringList{"JAVA_HOME", "JRE"}));
         QCOMPARE(Names(dialog->FullList), (QStringList{"Private", "JDK (client)", "JDK (server)", "JDK (classic)"}));
         corvane::Project stored = form->WorkingProject;
@@ -145,10 +147,14 @@ private slots:
     void descriptionOfOrders_data() {
         QTest::addColumn<QString>("order");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("none valid") << "xyz9" << "";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("one") << "3" << "JDK (server)";
-        QTest::newRow("repeated") << "11" << "JRE => JRE";
+        QTest::newRow("none valid") << "xyz9"
+                                    << "";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("one") << "3"
+                             << "JDK (server)";
+        QTest::newRow("repeated") << "11"
+                                  << "JRE => JRE";
     }
     void descriptionOfOrders() {
         QFETCH(QString, order);

@@ -18,7 +18,9 @@ using corvane::Project;
 
 namespace {
 
-QTableWidget* Grid(TMainForm& form, int tab) { return static_cast<QTableWidget*>(form.MessageTabs->widget(tab)); }
+QTableWidget* Grid(TMainForm& form, int tab) {
+    return static_cast<QTableWidget*>(Find<QTabWidget>(form, "MessageTabs")->widget(tab));
+}
 
 // Picks the entry of `lcid` in the next language dialog and confirms it;
 // records which entry the dialog opened on.
@@ -26,8 +28,7 @@ void ChooseLanguage(unsigned lcid, QString* openedOn = nullptr, bool confirm = t
     RunNextDialog(
         [lcid, openedOn](QWidget* widget) {
             auto* dialog = static_cast<TLanguageForm*>(widget);
-            if (openedOn)
-                *openedOn = dialog->SelectedText();
+            if (openedOn) *openedOn = dialog->SelectedText();
             for (int row = 0; row < dialog->LangList->count(); ++row)
                 if (dialog->LangList->item(row)->data(Qt::UserRole).toUInt() == lcid)
                     dialog->LangList->setCurrentRow(row);
@@ -49,7 +50,7 @@ private slots:
         form = std::make_unique<TMainForm>();
         ShowForm(*form);
         ShowProject(*form, ValidProject("/p/shop.cvp"));
-        form->ShowNode(TMainForm::MessagesNode);
+        form->ShowNode(MessagesNode);
     }
     void cleanup() {
         form.reset();
@@ -58,8 +59,8 @@ private slots:
     }
 
     void newProjectHasOneSetInTheSystemLanguage() {
-        QCOMPARE(form->MessageTabs->count(), 1);
-        QCOMPARE(form->MessageTabs->tabText(0), QStringLiteral("English (United States)"));
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 1);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->tabText(0), QStringLiteral("English (United States)"));
         QTableWidget* grid = Grid(*form, 0);
         QCOMPARE(grid->objectName(), QStringLiteral("LCID1033"));
         QCOMPARE(grid->rowCount(), 21);
@@ -71,19 +72,18 @@ private slots:
 
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Ok, &seen);
-        Click(form->DelCurSet);
+        Click(Find<QPushButton>(*form, "DelCurSet"));
         QCOMPARE(seen.title, QStringLiteral("Error"));
         QCOMPARE(seen.text, QStringLiteral("You cannot delete the only message set in this project!"));
-        QCOMPARE(form->MessageTabs->count(), 1);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 1);
     }
 
     void languageDialogListsKnownLocalesSorted() {
-        TLanguageForm* dialog = form->LanguageForm;
+        TLanguageForm* dialog = Find<TLanguageForm>(*form, "LanguageForm");
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Select language"));
         QVERIFY(dialog->LangList->count() > 50);
         QStringList texts;
-        for (int row = 0; row < dialog->LangList->count(); ++row)
-            texts << dialog->LangList->item(row)->text();
+        for (int row = 0; row < dialog->LangList->count(); ++row) texts << dialog->LangList->item(row)->text();
         QStringList sorted = texts;
         std::sort(sorted.begin(), sorted.end(),
                   [](const QString& a, const QString& b) { return QString::localeAwareCompare(a, b) < 0; });
@@ -97,34 +97,34 @@ private slots:
     void addingASetAppendsAnActiveTab() {
         QString openedOn;
         ChooseLanguage(1031, &openedOn);
-        Click(form->AddNewSet);
+        Click(Find<QPushButton>(*form, "AddNewSet"));
         QCOMPARE(openedOn, QStringLiteral("English (United States) - 1033"));
-        QCOMPARE(form->MessageTabs->count(), 2);
-        QCOMPARE(form->MessageTabs->currentIndex(), 1);
-        QCOMPARE(form->MessageTabs->tabText(1), QStringLiteral("German (Germany)"));
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->currentIndex(), 1);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->tabText(1), QStringLiteral("German (Germany)"));
         QCOMPARE(Grid(*form, 1)->objectName(), QStringLiteral("LCID1031"));
         QCOMPARE(Grid(*form, 1)->item(0, 1)->text(), QStringLiteral("An instance of this program is already running."));
         QCOMPARE(form->WorkingProject.MessageSets.size(), std::size_t(2));
         QCOMPARE(form->WorkingProject.MessageSets[1].SetLang, 1031);
 
         // The same language again offers to switch to its tab.
-        form->MessageTabs->setCurrentIndex(0);
+        Find<QTabWidget>(*form, "MessageTabs")->setCurrentIndex(0);
         ChooseLanguage(1031);
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Yes, &seen);
-        Click(form->AddNewSet);
+        Click(Find<QPushButton>(*form, "AddNewSet"));
         QCOMPARE(seen.title, QStringLiteral("Confirmation"));
-        QCOMPARE(seen.text, QStringLiteral(
-                                "Message set for this language already exists in this project.\n\nWould you like to "
+        QCOMPARE(seen.text,
+                 QStringLiteral("Message set for this language already exists in this project.\n\nWould you like to "
                                 "switch to it?"));
-        QCOMPARE(form->MessageTabs->count(), 2);
-        QCOMPARE(form->MessageTabs->currentIndex(), 1);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->currentIndex(), 1);
     }
 
     void cancelledLanguageDialogAddsNothing() {
         ChooseLanguage(1031, nullptr, false);
-        Click(form->AddNewSet);
-        QCOMPARE(form->MessageTabs->count(), 1);
+        Click(Find<QPushButton>(*form, "AddNewSet"));
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 1);
     }
 
     void deletingTheMiddleSetKeepsTheOthersAligned() {
@@ -136,13 +136,13 @@ private slots:
             project.MessageSets.push_back(set);
         }
         ShowProject(*form, project);
-        form->MessageTabs->setCurrentIndex(1);
+        Find<QTabWidget>(*form, "MessageTabs")->setCurrentIndex(1);
 
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Yes, &seen);
-        Click(form->DelCurSet);
+        Click(Find<QPushButton>(*form, "DelCurSet"));
         QCOMPARE(seen.text, QStringLiteral("Are you sure you want to delete this message set?"));
-        QCOMPARE(form->MessageTabs->count(), 2);
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
         QCOMPARE(Grid(*form, 1)->objectName(), QStringLiteral("LCID1036"));
 
         Grid(*form, 1)->item(1, 1)->setText(QStringLiteral("french two"));
@@ -155,16 +155,15 @@ private slots:
 
         // No keeps the set.
         AnswerNextMessageBox(QMessageBox::No);
-        Click(form->DelCurSet);
-        QCOMPARE(form->MessageTabs->count(), 2);
+        Click(Find<QPushButton>(*form, "DelCurSet"));
+        QCOMPARE(Find<QTabWidget>(*form, "MessageTabs")->count(), 2);
     }
 
     void resetSelectedResetsOnlyTheTopRow() {
         QTableWidget* grid = Grid(*form, 0);
-        for (int row = 2; row <= 4; ++row)
-            grid->item(row, 1)->setText(QStringLiteral("changed"));
+        for (int row = 2; row <= 4; ++row) grid->item(row, 1)->setText(QStringLiteral("changed"));
         grid->setRangeSelected(QTableWidgetSelectionRange(2, 1, 4, 1), true);
-        Click(form->ResetSelected);
+        Click(Find<QPushButton>(*form, "ResetSelected"));
         QCOMPARE(grid->item(2, 1)->text(), QStringLiteral("Error writing to file/directory: %s"));
         QCOMPARE(grid->item(3, 1)->text(), QStringLiteral("changed"));
         QCOMPARE(grid->item(4, 1)->text(), QStringLiteral("changed"));
@@ -175,12 +174,12 @@ private slots:
         grid->item(0, 1)->setText(QStringLiteral("one"));
         grid->item(20, 1)->setText(QStringLiteral("twenty-one"));
         AnswerNextMessageBox(QMessageBox::No);
-        Click(form->ResetAll);
+        Click(Find<QPushButton>(*form, "ResetAll"));
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("one"));
 
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Yes, &seen);
-        Click(form->ResetAll);
+        Click(Find<QPushButton>(*form, "ResetAll"));
         QCOMPARE(seen.text, QStringLiteral("Are you sure you want to reset all messages to their default values?"));
         QCOMPARE(seen.icon, QMessageBox::Warning);
         QCOMPARE(grid->item(0, 1)->text(), QStringLiteral("An instance of this program is already running."));
@@ -188,12 +187,12 @@ private slots:
     }
 
     void versionNumbersRewriteTheirCells() {
-        Click(form->IncludeVersion);
-        form->VerValues->item(2, 1)->setText(QStringLiteral("by hand"));
-        Retype(form->FileVer[2], "7");
-        QCOMPARE(form->VerValues->item(2, 1)->text(), QStringLiteral("1.0.7.0"));
-        Retype(form->ProdVer[0], "3");
-        QCOMPARE(form->VerValues->item(7, 1)->text(), QStringLiteral("3.0.0.0"));
+        Click(Find<QCheckBox>(*form, "IncludeVersion"));
+        Find<QTableWidget>(*form, "VerValues")->item(2, 1)->setText(QStringLiteral("by hand"));
+        Retype(Find<QSpinBox>(*form, "FileVer2"), "7");
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(2, 1)->text(), QStringLiteral("1.0.7.0"));
+        Retype(Find<QSpinBox>(*form, "ProdVer0"), "3");
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(7, 1)->text(), QStringLiteral("3.0.0.0"));
         Project stored = form->WorkingProject;
         form->PagesToProject(stored);
         QCOMPARE(stored.FileVer, (std::array<int, 4>{1, 0, 7, 0}));
@@ -207,10 +206,10 @@ private slots:
         project.FileVersion = u"2024-05-01";
         project.FileVer = {4, 1, 0, 0};
         ShowProject(*form, project);
-        QCOMPARE(form->VerValues->item(2, 1)->text(), QStringLiteral("2024-05-01"));
-        Click(form->IncludeVersion);
-        Retype(form->FileVer[3], "9");
-        QCOMPARE(form->VerValues->item(2, 1)->text(), QStringLiteral("4.1.0.9"));
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(2, 1)->text(), QStringLiteral("2024-05-01"));
+        Click(Find<QCheckBox>(*form, "IncludeVersion"));
+        Retype(Find<QSpinBox>(*form, "FileVer3"), "9");
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(2, 1)->text(), QStringLiteral("4.1.0.9"));
     }
 
     void numberFieldsTakeDigitsOnly_data() {
@@ -225,8 +224,8 @@ private slots:
     void numberFieldsTakeDigitsOnly() {
         QFETCH(QString, typed);
         QFETCH(int, value);
-        Click(form->IncludeVersion);
-        QSpinBox* part = form->FileVer[1];
+        Click(Find<QCheckBox>(*form, "IncludeVersion"));
+        QSpinBox* part = Find<QSpinBox>(*form, "FileVer1");
         Reveal(part);
         part->setFocus();
         part->selectAll();
@@ -237,35 +236,37 @@ private slots:
     }
 
     void keyColumnCannotBeSelected() {
-        Click(form->IncludeVersion);
-        Reveal(form->VerValues);
-        QTest::mouseClick(form->VerValues->viewport(), Qt::LeftButton, {}, CellCentre(form->VerValues, 4, 1));
-        QCOMPARE(form->VerValues->currentColumn(), 1);
-        QCOMPARE(form->VerValues->currentRow(), 4);
-        QTest::mouseClick(form->VerValues->viewport(), Qt::LeftButton, {}, CellCentre(form->VerValues, 5, 0));
-        QCOMPARE(form->VerValues->currentColumn(), 1);
-        QCOMPARE(form->VerValues->currentRow(), 4);
-        QVERIFY(!(form->VerValues->item(5, 0)->flags() & Qt::ItemIsEditable));
-        QVERIFY(form->VerValues->selectedItems().size() <= 1);
-        QCOMPARE(form->VerValues->item(3, 0)->text(), QStringLiteral("Legal Copyright"));
+        Click(Find<QCheckBox>(*form, "IncludeVersion"));
+        Reveal(Find<QTableWidget>(*form, "VerValues"));
+        QTest::mouseClick(Find<QTableWidget>(*form, "VerValues")->viewport(), Qt::LeftButton, {},
+                          CellCentre(Find<QTableWidget>(*form, "VerValues"), 4, 1));
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentColumn(), 1);
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentRow(), 4);
+        QTest::mouseClick(Find<QTableWidget>(*form, "VerValues")->viewport(), Qt::LeftButton, {},
+                          CellCentre(Find<QTableWidget>(*form, "VerValues"), 5, 0));
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentColumn(), 1);
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->currentRow(), 4);
+        QVERIFY(!(Find<QTableWidget>(*form, "VerValues")->item(5, 0)->flags() & Qt::ItemIsEditable));
+        QVERIFY(Find<QTableWidget>(*form, "VerValues")->selectedItems().size() <= 1);
+        QCOMPARE(Find<QTableWidget>(*form, "VerValues")->item(3, 0)->text(), QStringLiteral("Legal Copyright"));
     }
 
     void languageButtonOpensOnTheSystemLanguage() {
         Project project = ValidProject("/p/shop.cvp");
         project.VerLang = 1036;
         ShowProject(*form, project);
-        Click(form->IncludeVersion);
-        QCOMPARE(form->VerLang->text(), QStringLiteral("French (France) - 1036"));
+        Click(Find<QCheckBox>(*form, "IncludeVersion"));
+        QCOMPARE(Find<QLineEdit>(*form, "VerLang")->text(), QStringLiteral("French (France) - 1036"));
 
         QString openedOn;
         ChooseLanguage(1031, &openedOn, false);
-        Click(form->VerLangBtn);
+        Click(Find<QPushButton>(*form, "VerLangBtn"));
         QCOMPARE(openedOn, QStringLiteral("English (United States) - 1033"));
-        QCOMPARE(form->VerLang->text(), QStringLiteral("French (France) - 1036"));
+        QCOMPARE(Find<QLineEdit>(*form, "VerLang")->text(), QStringLiteral("French (France) - 1036"));
 
         ChooseLanguage(1031);
-        Click(form->VerLangBtn);
-        QCOMPARE(form->VerLang->text(), QStringLiteral("German (Germany) - 1031"));
+        Click(Find<QPushButton>(*form, "VerLangBtn"));
+        QCOMPARE(Find<QLineEdit>(*form, "VerLang")->text(), QStringLiteral("German (Germany) - 1031"));
         Project stored = form->WorkingProject;
         form->PagesToProject(stored);
         QCOMPARE(stored.VerLang, 1031);

@@ -36,20 +36,48 @@ private slots:
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QString>("result");
-        QTest::newRow("inside") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\lib\\a.jar" << "lib\\a.jar";
-        QTest::newRow("the folder") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app" << ".";
-        QTest::newRow("the folder and separator") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\" << ".";
-        QTest::newRow("direct child") << "C:\\work\\app\\shop.cvp" << "C:\\work\\app\\x" << "x";
-        QTest::newRow("other drive") << "C:\\work\\app\\shop.cvp" << "D:\\lib\\a.jar" << "D:\\lib\\a.jar";
-        QTest::newRow("sibling") << "C:\\work\\app\\shop.cvp" << "C:\\work\\other\\a.jar" << "C:\\work\\other\\a.jar";
-        QTest::newRow("longer name") << "C:\\work\\app\\shop.cvp" << "C:\\work\\apps\\a.jar" << "C:\\work\\apps\\a.jar";
-        QTest::newRow("drive root") << "C:\\shop.cvp" << "C:\\lib\\a.jar" << "lib\\a.jar";
-        QTest::newRow("case differs") << "C:\\work\\app\\shop.cvp" << "C:\\Work\\app\\a.jar" << "C:\\Work\\app\\a.jar";
-        QTest::newRow("posix inside") << "/work/app/shop.cvp" << "/work/app/lib/a.jar" << "lib/a.jar";
-        QTest::newRow("posix folder") << "/work/app/shop.cvp" << "/work/app" << ".";
-        QTest::newRow("posix root") << "/shop.cvp" << "/lib/a.jar" << "lib/a.jar";
-        QTest::newRow("posix outside") << "/work/app/shop.cvp" << "/opt/a.jar" << "/opt/a.jar";
-        QTest::newRow("no project file") << "" << "/work/app/a.jar" << "/work/app/a.jar";
+        QTest::newRow("inside") << "C:\\work\\app\\shop.cvp"
+                                << "C:\\work\\app\\lib\\a.jar"
+                                << "lib\\a.jar";
+        QTest::newRow("the folder") << "C:\\work\\app\\shop.cvp"
+                                    << "C:\\work\\app"
+                                    << ".";
+        QTest::newRow("the folder and separator") << "C:\\work\\app\\shop.cvp"
+                                                  << "C:\\work\\app\\"
+                                                  << ".";
+        QTest::newRow("direct child") << "C:\\work\\app\\shop.cvp"
+                                      << "C:\\work\\app\\x"
+                                      << "x";
+        QTest::newRow("other drive") << "C:\\work\\app\\shop.cvp"
+                                     << "D:\\lib\\a.jar"
+                                     << "D:\\lib\\a.jar";
+        QTest::newRow("sibling") << "C:\\work\\app\\shop.cvp"
+                                 << "C:\\work\\other\\a.jar"
+                                 << "C:\\work\\other\\a.jar";
+        QTest::newRow("longer name") << "C:\\work\\app\\shop.cvp"
+                                     << "C:\\work\\apps\\a.jar"
+                                     << "C:\\work\\apps\\a.jar";
+        QTest::newRow("drive root") << "C:\\shop.cvp"
+                                    << "C:\\lib\\a.jar"
+                                    << "lib\\a.jar";
+        QTest::newRow("case differs") << "C:\\work\\app\\shop.cvp"
+                                      << "C:\\Work\\app\\a.jar"
+                                      << "C:\\Work\\app\\a.jar";
+        QTest::newRow("posix inside") << "/work/app/shop.cvp"
+                                      << "/work/app/lib/a.jar"
+                                      << "lib/a.jar";
+        QTest::newRow("posix folder") << "/work/app/shop.cvp"
+                                      << "/work/app"
+                                      << ".";
+        QTest::newRow("posix root") << "/shop.cvp"
+                                    << "/lib/a.jar"
+                                    << "lib/a.jar";
+        QTest::newRow("posix outside") << "/work/app/shop.cvp"
+                                       << "/opt/a.jar"
+                                       << "/opt/a.jar";
+        QTest::newRow("no project file") << ""
+                                         << "/work/app/a.jar"
+                                         << "/work/app/a.jar";
     }
     void relativeToProject() {
         QFETCH(QString, project);
@@ -62,9 +90,9 @@ private slots:
         folder->WriteIcon("app.ico");
         QString title;
         ChooseInNextFileDialog({folder->Path("app.ico")}, &title);
-        Click(form->BrowseIcon);
-        QCOMPARE(form->AppIcon->text(), QStringLiteral("app.ico"));
-        QCOMPARE(form->IconImage->pixmap().size(), QSize(48, 48));
+        Click(Find<QPushButton>(*form, "BrowseIcon"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppIcon")->text(), QStringLiteral("app.ico"));
+        QCOMPARE(Find<QLabel>(*form, "IconImage")->pixmap().size(), QSize(48, 48));
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path());
     }
 
@@ -72,18 +100,18 @@ private slots:
         Folder other;
         other.WriteIcon("app.ico", 64);
         ChooseInNextFileDialog({other.Path("app.ico")});
-        Click(form->BrowseIcon);
-        QCOMPARE(form->AppIcon->text(), other.Path("app.ico"));
-        QCOMPARE(form->IconImage->pixmap().size(), QSize(48, 48));
+        Click(Find<QPushButton>(*form, "BrowseIcon"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppIcon")->text(), other.Path("app.ico"));
+        QCOMPARE(Find<QLabel>(*form, "IconImage")->pixmap().size(), QSize(48, 48));
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), other.Path());
     }
 
     void cancelledBrowseChangesNothing() {
         WriteCurrentDir("/before");
-        Retype(form->AppIcon, "");
+        Retype(Find<QLineEdit>(*form, "AppIcon"), "");
         ChooseInNextFileDialog({});
-        Click(form->BrowseIcon);
-        QCOMPARE(form->AppIcon->text(), QString());
+        Click(Find<QPushButton>(*form, "BrowseIcon"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppIcon")->text(), QString());
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), QStringLiteral("/before"));
     }
 
@@ -91,51 +119,59 @@ private slots:
         QTest::addColumn<QString>("icon");
         QTest::addColumn<QString>("project");
         QTest::addColumn<QString>("result");
-        QTest::newRow("same folder") << "C:\\p\\app.ico" << "C:\\p\\Shop.cvp" << "app.ico";
-        QTest::newRow("case differs") << "C:\\P\\app.ico" << "C:\\p\\Shop.cvp" << "C:\\P\\app.ico";
-        QTest::newRow("posix") << "/p/app.ico" << "/p/Shop.cvp" << "app.ico";
-        QTest::newRow("subfolder") << "/p/icons/app.ico" << "/p/Shop.cvp" << "/p/icons/app.ico";
+        QTest::newRow("same folder") << "C:\\p\\app.ico"
+                                     << "C:\\p\\Shop.cvp"
+                                     << "app.ico";
+        QTest::newRow("case differs") << "C:\\P\\app.ico"
+                                      << "C:\\p\\Shop.cvp"
+                                      << "C:\\P\\app.ico";
+        QTest::newRow("posix") << "/p/app.ico"
+                               << "/p/Shop.cvp"
+                               << "app.ico";
+        QTest::newRow("subfolder") << "/p/icons/app.ico"
+                                   << "/p/Shop.cvp"
+                                   << "/p/icons/app.ico";
     }
     void shortenIconPathComparesFoldersExactly() {
         QFETCH(QString, icon);
         QFETCH(QString, project);
         QFETCH(QString, result);
-        form->AppIcon->setText(icon);
+        Find<QLineEdit>(*form, "AppIcon")->setText(icon);
         form->ShortenIconPath(project.toStdString());
-        QCOMPARE(form->AppIcon->text(), result);
+        QCOMPARE(Find<QLineEdit>(*form, "AppIcon")->text(), result);
     }
 
     void splashBrowseFillsTheFieldAndPreview() {
         folder->WriteBitmap("splash.bmp");
         QString title;
         ChooseInNextFileDialog({folder->Path("splash.bmp")}, &title);
-        Click(form->SplashScreenBrowse);
+        Click(Find<QPushButton>(*form, "SplashScreenBrowse"));
         QCOMPARE(title, QStringLiteral("Open bitmap file"));
-        QCOMPARE(form->SplashScreenBitmap->text(), folder->Path("splash.bmp"));
-        QVERIFY(!form->SplashScreenPreview->pixmap().isNull());
+        QCOMPARE(Find<QLineEdit>(*form, "SplashScreenBitmap")->text(), folder->Path("splash.bmp"));
+        QVERIFY(!Find<QLabel>(*form, "SplashScreenPreview")->pixmap().isNull());
     }
 
     void launchProgramIsMadeRelative() {
         folder->MakeFolder("tools");
         folder->WriteFile("tools/setup.exe");
-        Click(form->JvmErrExeOpt);
+        Click(Find<QCheckBox>(*form, "JvmErrExeOpt"));
         QString title;
         ChooseInNextFileDialog({folder->Path("tools/setup.exe")}, &title);
-        Click(form->JvmErrExeBtn);
+        Click(Find<QPushButton>(*form, "JvmErrExeBtn"));
         QCOMPARE(title, QStringLiteral("Open EXE file"));
-        QCOMPARE(form->JvmErrExeText->text(), QStringLiteral("tools/setup.exe"));
+        QCOMPARE(Find<QLineEdit>(*form, "JvmErrExeText")->text(), QStringLiteral("tools/setup.exe"));
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path("tools"));
     }
 
     void manifestBrowseFillsTheField() {
         folder->WriteFile("app.xml", "<assembly/>");
-        form->ManifestFileType->setCurrentIndex(4);
+        Find<QComboBox>(*form, "ManifestFileType")->setCurrentIndex(4);
         QCOMPARE(form->ProblemCode, 13);
         QString title;
         ChooseInNextFileDialog({folder->Path("app.xml")}, &title);
-        Click(form->ManifestFileBtn);
+        Click(Find<QPushButton>(*form, "ManifestFileBtn"));
         QCOMPARE(title, QStringLiteral("Select manifest file"));
-        QCOMPARE(form->ManifestFile->text(), folder->Path("app.xml"));
+        QCOMPARE(Find<QLineEdit>(*form, "ManifestFile")->text(), folder->Path("app.xml"));
         QCOMPARE(form->ProblemCode, 0);
     }
 
@@ -145,17 +181,41 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("installAfter");
         QTest::addColumn<QString>("uninstallAfter");
-        QTest::newRow("install blank") << "  " << "-remove" << "Field cannot be blank" << "-install" << "-remove";
-        QTest::newRow("uninstall blank") << "-add" << "" << "Field cannot be blank" << "-add" << "-uninstall";
-        QTest::newRow("same") << " -uninstall " << "-uninstall"
-                              << "Install and uninstall command cannot be the same" << " -uninstall " << "-uninstall";
-        QTest::newRow("install reserved") << "-startlauncherinservicemode" << "-remove" << "This command is reserved"
-                                          << "-install" << "-remove";
-        QTest::newRow("uninstall reserved") << "-add" << "-startlauncherinservicemode" << "This command is reserved"
-                                            << "-add" << "-uninstall";
-        QTest::newRow("reserved in capitals") << "-STARTLAUNCHERINSERVICEMODE" << "-remove" << ""
-                                              << "-STARTLAUNCHERINSERVICEMODE" << "-remove";
-        QTest::newRow("fine") << "-add" << "-remove" << "" << "-add" << "-remove";
+        QTest::newRow("install blank") << "  "
+                                       << "-remove"
+                                       << "Field cannot be blank"
+                                       << "-install"
+                                       << "-remove";
+        QTest::newRow("uninstall blank") << "-add"
+                                         << ""
+                                         << "Field cannot be blank"
+                                         << "-add"
+                                         << "-uninstall";
+        QTest::newRow("same") << " -uninstall "
+                              << "-uninstall"
+                              << "Install and uninstall command cannot be the same"
+                              << " -uninstall "
+                              << "-uninstall";
+        QTest::newRow("install reserved") << "-startlauncherinservicemode"
+                                          << "-remove"
+                                          << "This command is reserved"
+                                          << "-install"
+                                          << "-remove";
+        QTest::newRow("uninstall reserved") << "-add"
+                                            << "-startlauncherinservicemode"
+                                            << "This command is reserved"
+                                            << "-add"
+                                            << "-uninstall";
+        QTest::newRow("reserved in capitals") << "-STARTLAUNCHERINSERVICEMODE"
+                                              << "-remove"
+                                              << ""
+                                              << "-STARTLAUNCHERINSERVICEMODE"
+                                              << "-remove";
+        QTest::newRow("fine") << "-add"
+                              << "-remove"
+                              << ""
+                              << "-add"
+                              << "-remove";
     }
     void serviceCommandChecks() {
         QFETCH(QString, install);
@@ -163,32 +223,31 @@ private slots:
         QFETCH(QString, message);
         QFETCH(QString, installAfter);
         QFETCH(QString, uninstallAfter);
-        Click(form->AllowAsServiceYes);
-        Retype(form->InstallCmd, install);
-        Retype(form->UninstallCmd, uninstall);
+        Click(Find<QRadioButton>(*form, "AllowAsServiceYes"));
+        Retype(Find<QLineEdit>(*form, "InstallCmd"), install);
+        Retype(Find<QLineEdit>(*form, "UninstallCmd"), uninstall);
 
         MessageBoxSeen seen;
-        if (!message.isEmpty())
-            AnswerNextMessageBox(QMessageBox::Ok, &seen);
-        Leave(form->UninstallCmd);
+        if (!message.isEmpty()) AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        Leave(Find<QLineEdit>(*form, "UninstallCmd"));
         QCOMPARE(seen.text, message);
         if (!message.isEmpty()) {
             QCOMPARE(seen.title, QStringLiteral("Error"));
             QCOMPARE(seen.icon, QMessageBox::Critical);
         }
-        QCOMPARE(form->InstallCmd->text(), installAfter);
-        QCOMPARE(form->UninstallCmd->text(), uninstallAfter);
+        QCOMPARE(Find<QLineEdit>(*form, "InstallCmd")->text(), installAfter);
+        QCOMPARE(Find<QLineEdit>(*form, "UninstallCmd")->text(), uninstallAfter);
     }
 
     void serviceCheckRunsOnCheckBoxes() {
-        Click(form->AllowAsServiceYes);
-        Retype(form->InstallCmd, "");
+        Click(Find<QRadioButton>(*form, "AllowAsServiceYes"));
+        Retype(Find<QLineEdit>(*form, "InstallCmd"), "");
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Ok, &seen);
-        Click(form->SvcInteractDesktop);
+        Click(Find<QCheckBox>(*form, "SvcInteractDesktop"));
         QCOMPARE(seen.text, QStringLiteral("Field cannot be blank"));
-        QCOMPARE(form->InstallCmd->text(), QStringLiteral("-install"));
-        QCOMPARE(form->focusWidget(), form->InstallCmd);
+        QCOMPARE(Find<QLineEdit>(*form, "InstallCmd")->text(), QStringLiteral("-install"));
+        QCOMPARE(form->focusWidget(), Find<QLineEdit>(*form, "InstallCmd"));
     }
 
     void addJarEntries_data() {
@@ -211,48 +270,48 @@ private slots:
             folder->WriteFile(name);
             paths << folder->Path(name);
         }
-        Retype(form->Classpath, before);
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), before);
         QString title;
         ChooseInNextFileDialog(paths, &title);
-        Click(form->ClasspathAddJar);
+        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
         QCOMPARE(title, QStringLiteral("Open JAR/ZIP file"));
-        QCOMPARE(form->Classpath->toPlainText(), after);
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), after);
         QCOMPARE(form->ProblemCode, 0);
-        QCOMPARE(form->focusWidget(), form->Classpath);
+        QCOMPARE(form->focusWidget(), Find<QPlainTextEdit>(*form, "Classpath"));
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path("lib"));
     }
 
     void addJarOutsideTheProjectKeepsTheFullPath() {
         Folder other;
         other.WriteFile("shared.jar");
-        Retype(form->JarFiles, "");
+        Retype(Find<QPlainTextEdit>(*form, "JarFiles"), "");
         ChooseInNextFileDialog({other.Path("shared.jar")});
-        Click(form->EmbedAddJar);
-        QCOMPARE(form->JarFiles->toPlainText(), other.Path("shared.jar") + ";\n");
+        Click(Find<QPushButton>(*form, "EmbedAddJar"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "JarFiles")->toPlainText(), other.Path("shared.jar") + ";\n");
     }
 
     void addFolderAppendsOneEntry() {
         folder->MakeFolder("libs");
-        Retype(form->Classpath, "a.jar");
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), "a.jar");
         QString title;
         ChooseInNextFileDialog({folder->Path("libs")}, &title);
-        Click(form->ClasspathAddFolder);
+        Click(Find<QPushButton>(*form, "ClasspathAddFolder"));
         QCOMPARE(title, QStringLiteral("Please select folders"));
-        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("a.jar;\nlibs;\n"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), QStringLiteral("a.jar;\nlibs;\n"));
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path("libs"));  // the folder itself
 
         ChooseInNextFileDialog({folder->Path()});
-        Click(form->EmbedAddFolder);
-        QCOMPARE(form->JarFiles->toPlainText(), QStringLiteral(".;\n"));
+        Click(Find<QPushButton>(*form, "EmbedAddFolder"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "JarFiles")->toPlainText(), QStringLiteral(".;\n"));
     }
 
     void cancelledAddLeavesTheList() {
-        Retype(form->Classpath, "a.jar");
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), "a.jar");
         ChooseInNextFileDialog({});
-        Click(form->ClasspathAddJar);
+        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
         ChooseInNextFileDialog({});
-        Click(form->ClasspathAddFolder);
-        QCOMPARE(form->Classpath->toPlainText(), QStringLiteral("a.jar"));
+        Click(Find<QPushButton>(*form, "ClasspathAddFolder"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), QStringLiteral("a.jar"));
     }
 
 private:

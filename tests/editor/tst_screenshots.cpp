@@ -43,18 +43,20 @@ private slots:
         ShowProject(form, project);
         QCOMPARE(form.ProblemCode, 0);
 
-        for (int node = TMainForm::ExecutableNode; node <= TMainForm::MessagesNode; ++node) {
+        for (int node = ExecutableNode; node <= MessagesNode; ++node) {
             form.ShowNode(node);
-            QCOMPARE(form.TabSheets->currentIndex(), node - 1);
-            const QString name = form.TabSheets->currentWidget()->objectName();
+            QCOMPARE(Find<QStackedWidget>(form, "TabSheets")->currentIndex(), node - 1);
+            const QString name = Find<QStackedWidget>(form, "TabSheets")->currentWidget()->objectName();
             const QImage shot = form.grab().toImage();
             QVERIFY(!shot.isNull());
             QVERIFY(shot.save(QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(node).arg(name)));
         }
-        for (QDialog* dialog : {static_cast<QDialog*>(form.JvmSearchOrderForm), static_cast<QDialog*>(form.LanguageForm)}) {
+        for (QDialog* dialog : {static_cast<QDialog*>(Find<TJvmSearchOrderForm>(form, "JvmSearchOrderForm")),
+                                static_cast<QDialog*>(Find<TLanguageForm>(form, "LanguageForm"))}) {
             dialog->show();
             QVERIFY(QTest::qWaitForWindowExposed(dialog));
-            QVERIFY(dialog->grab().toImage().save(QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1.png").arg(dialog->objectName())));
+            QVERIFY(dialog->grab().toImage().save(
+                QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1.png").arg(dialog->objectName())));
             dialog->hide();
         }
         form.WorkingProject.Modified = false;

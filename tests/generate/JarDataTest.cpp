@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,9 +99,8 @@ TEST_F(JarData, PacksNamesTimesSizesAndContentsInListOrder) {
     EXPECT_EQ(entries[1].content, "");
     EXPECT_EQ(entries[2].name, "\\lib.dll");  // named directly: any extension
     EXPECT_EQ(entries[2].content, std::string(10000, '\x7f'));
-    EXPECT_EQ(console_.lines,
-              (std::vector<std::string>{"Attaching " + app + " ...", "Attaching " + empty + " ...",
-                                        "Attaching " + dll + " ..."}));
+    EXPECT_EQ(console_.lines, (std::vector<std::string>{"Attaching " + app + " ...", "Attaching " + empty + " ...",
+                                                        "Attaching " + dll + " ..."}));
 }
 
 TEST_F(JarData, WalksFoldersForJarAndZipFilesOnly) {
@@ -208,10 +208,77 @@ TEST_F(JarData, RefusesFilesOfFourGibibytesOrMore) {
     }
 }
 
-TEST(AddJarFolder, ReportsAFolderThatCannotBeListed) {
-    std::vector<std::string> files{"kept.jar"};
-    EXPECT_FALSE(AddJarFolder(files, "/nonexistent/corvane/folder"));
-    EXPECT_EQ(files, std::vector<std::string>{"kept.jar"});
+std::vector<std::string> SortedNames(const std::vector<Entry>& entries) {
+    std::vector<std::string> names;
+    for (const Entry& entry : entries) names.push_back(entry.name);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Links back up the tree are walked once; nothing before or beside them is lost.
+TEST_F(JarData, LinksThatLoopAreWalkedOnce) {
+    Make("lib/a.jar", "a");
+    Make("lib/sub/b.jar", "b");
+    fs::create_directory_symlink("../sub", scratch_.Path() / "lib/sub/back");
+    fs::create_directory_symlink(".", scratch_.Path() / "lib/loop");
+    ASSERT_TRUE(Generate(scratch_ / "lib"));
+    EXPECT_EQ(SortedNames(ReadJarData(DataFile())), (std::vector<std::string>{"\\a.jar", "\\b.jar"}));
+    EXPECT_EQ(console_.lines.size(), 2u);
+}
+
+TEST_F(JarData, AFileReachedByManyPathsIsPackedOnce) {
+    const std::string jar = Make("lib/a.jar", "a");
+    fs::create_symlink("a.jar", scratch_.Path() / "lib/alias.jar");
+    fs::create_directory_symlink("lib", scratch_.Path() / "same-lib");
+    ASSERT_TRUE(Generate(jar + ";" + (scratch_ / "lib") + "|" + (scratch_ / "same-lib") + ";" + jar));
+    const auto entries = ReadJarData(DataFile());
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].name, "\\a.jar");
+    EXPECT_EQ(console_.lines, std::vector<std::string>{"Attaching " + jar + " ..."});
+}
+
+// A folder beyond the host's path length limit cannot be listed by its path:
+// that fails generation naming it, rather than dropping what it holds.
+TEST_F(JarData, AFolderThatCannotBeListedFailsNamingIt) {
+    Make("deep/a.jar");
+    const std::string segment(250, 'd');
+    constexpr int Levels = 20;  // 5000 characters, past PATH_MAX
+    std::string deepest = scratch_ / "deep";
+    {
+        test::ScopedCurrentDirectory walk(deepest);
+        for (int level = 0; level < Levels; ++level) {
+            fs::create_directory(segment);
+            fs::current_path(segment);
+            deepest += "/" + segment;
+        }
+    }
+    try {
+        Generate(scratch_ / "deep");
+        ADD_FAILURE() << "no exception";
+    } catch (const FileReadException& error) {
+        EXPECT_EQ(deepest.rfind(error.path, 0), 0u) << error.path;
+        EXPECT_GE(error.path.size(), std::size_t(PATH_MAX));
+        EXPECT_LT(error.path.size() - segment.size() - 1, std::size_t(PATH_MAX)) << "not the first out of reach";
+    }
+    EXPECT_FALSE(fs::exists(DataFile()));
+    // Removed from half-way down, where relative paths still fit.
+    test::ScopedCurrentDirectory halfWay(scratch_.Path() / "deep");
+    for (int level = 0; level < Levels / 2; ++level) fs::current_path(segment);
+    fs::remove_all(segment);
+}
+
+// The file system's order differs between machines and folders; the name
+// order does not, so launchers come out the same.
+TEST(CollectEmbeddedFiles, TakesFolderEntriesInNameOrder) {
+    test::ScratchFolder scratch;
+    for (const char* name : {"z.jar", "b/y.zip", "b/a.jar", "m.txt", "a.jar", "B.jar"}) {
+        fs::create_directories((scratch.Path() / name).parent_path());
+        std::ofstream(scratch.Path() / name) << name;
+    }
+    const std::vector<std::string> files = CollectEmbeddedFiles(scratch.Path().string());
+    const std::string root = scratch.Path().string() + "/";
+    EXPECT_EQ(files, (std::vector<std::string>{root + "B.jar", root + "a.jar", root + "b/a.jar", root + "b/y.zip",
+                                               root + "z.jar"}));
 }
 
 }  // namespace

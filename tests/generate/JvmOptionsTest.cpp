@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project/Project.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane {
 namespace {
@@ -20,28 +21,27 @@ TEST_P(TranslateJvmOptions, RewritesOldOptions) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TranslateJvmOptions,
     ::testing::Values(
-        Case{"", ""},
-        Case{"-ms64m -mx512m -verbosegc", "-Xms64m -Xmx512m -verbose:gc"},
+        Case{"", ""}, Case{"-ms64m -mx512m -verbosegc", "-Xms64m -Xmx512m -verbose:gc"},
         Case{"-t -tm -debug -noclassgc", "-Xt -Xtm -Xdebug -Xnoclassgc"},
         Case{"-Xfuture -verify -verifyremote -noverify", "-Xverify:all -Xverify:all -Xverify:remote -Xverify:none"},
-        Case{"-prof", "-Xrunhprof:cpu=old,file=java.prof"},
-        Case{"-prof:x.txt", "-Xrunhprof:cpu=old,file=:x.txt"},
-        Case{"-profile", "-Xrunhprof:cpu=old,file=ile"},
-        Case{"-ms -ss -mx", ""},
-        Case{"-ss512k -oss256k -oss", "-Xss512k -Xoss256k"},
-        Case{"-Xss1m -Xmx1g", "-Xss1m -Xmx1g"},
-        Case{"-VERBOSEGC", "-VERBOSEGC"},
-        Case{" \t -verbosegc \t ", "-verbose:gc"},
-        // A quoted token loses its quotes, so its space now separates two words.
-        Case{"\"-Dname=a b\" -t", "-Dname=a b -Xt"},
+        Case{"-prof", "-Xrunhprof:cpu=old,file=java.prof"}, Case{"-prof:x.txt", "-Xrunhprof:cpu=old,file=:x.txt"},
+        Case{"-profile", "-Xrunhprof:cpu=old,file=ile"}, Case{"-ms -ss -mx", ""},
+        Case{"-ss512k -oss256k -oss", "-Xss512k -Xoss256k"}, Case{"-Xss1m -Xmx1g", "-Xss1m -Xmx1g"},
+        Case{"-VERBOSEGC", "-VERBOSEGC"}, Case{" \t -verbosegc \t ", "-verbose:gc"},
+        // A quoted token that needs its quotes to stay one option keeps them,
+        // written by the command-line rules the launcher splits with.
+        Case{"\"-Dname=a b\" -t", "\"-Dname=a b\" -Xt"}, Case{"\"-Dp=C:\\my dir\\\"", "\"-Dp=C:\\my dir\\\\\""},
+        Case{"\"-prof:my file.txt\"", "\"-Xrunhprof:cpu=old,file=:my file.txt\""},
+        Case{"\"-verbosegc\" \"-Dx=C:\\dir\\\"", "-verbose:gc -Dx=C:\\dir\\"},
         // A quote inside a plain token is an ordinary character.
-        Case{"-Dx=\"a b\"", "-Dx=\"a b\""},
-        Case{"-a \"\" -b", "-a  -b"},
-        Case{"\"say \"\"hi\"\"\"", "say \"hi\""},
-        Case{"\"a\"b", "a b"},
+        Case{"-Dx=\"a b\"", "-Dx=\"a b\""}, Case{"-a \"\" -b", "-a  -b"},
+        Case{"\"say \"\"hi\"\"\"", "\"say \\\"hi\\\"\""}, Case{"\"a\"b", "a b"},
         // Without a closing quote the token loses its last character.
         Case{"-t \"-Dopen", "-Xt -Dope"},
-        Case{"-D\xC3\xA9=1 -t", "-D\xC3\xA9=1 -Xt"}));
+        // ...a whole character, however many bytes its UTF-8 takes.
+        Case{"\"-Dcaf\xC3\xA9", "-Dcaf"}, Case{"\"-D\xF0\x9F\x98\x80", "-D"},
+        Case{"-D\xC3\xA9=1 -t", "-D\xC3\xA9=1 -Xt"}),
+    [](const ::testing::TestParamInfo<Case>& info) { return test::CaseName(info.index, info.param.input); });
 
 }  // namespace
 }  // namespace corvane

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
 #include "core/generate/ClassPathList.h"
 #include "core/generate/ListText.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane {
 namespace {

@@ -36,13 +36,40 @@ TEST(WriteSettingString, AsciiTextsKeepTheNarrowFormByteForByte) {
 
 TEST(WriteSettingString, NonAsciiTextsUseTheWideFormOfTheirUtf8) {
     // "Zürich" and a code point beyond the BMP (a surrogate pair).
-    EXPECT_EQ(SettingLine(1011, "Z\xC3\xBCrich"),
-              "1011 L\"\\x005a\\x00fc\\x0072\\x0069\\x0063\\x0068\"\r\n");
+    EXPECT_EQ(SettingLine(1011, "Z\xC3\xBCrich"), "1011 L\"\\x005a\\x00fc\\x0072\\x0069\\x0063\\x0068\"\r\n");
     EXPECT_EQ(SettingLine(1013, "\xF0\x9F\x98\x80"), "1013 L\"\\xd83d\\xde00\"\r\n");
     // In the wide form quotes and backslashes are code units like any other.
     EXPECT_EQ(SettingLine(1013, "\xC3\xA9\"\\"), "1013 L\"\\x00e9\\x0022\\x005c\"\r\n");
     // A malformed byte stands for U+FFFD instead of breaking the script.
     EXPECT_EQ(SettingLine(1013, "a\xFF"), "1013 L\"\\x0061\\xfffd\"\r\n");
+    // 0x80, the first byte that is not ASCII: alone, and as the continuation byte of U+0080.
+    EXPECT_EQ(SettingLine(1013, "a\x80"), "1013 L\"\\x0061\\xfffd\"\r\n");
+    EXPECT_EQ(SettingLine(1013, "\xC2\x80"), "1013 L\"\\x0080\"\r\n");
+}
+
+// A line break kept narrow would end the script's line inside the string.
+TEST(WriteSettingString, ControlCharactersUseTheWideForm) {
+    EXPECT_EQ(SettingLine(1013, "a\r\nb"), "1013 L\"\\x0061\\x000d\\x000a\\x0062\"\r\n");
+    EXPECT_EQ(SettingLine(1013, "\x7f"), "1013 L\"\\x007f\"\r\n");
+}
+
+// One literal of 65535 units takes the resource compiler many seconds; runs
+// of 4096 units in adjacent literals, which it joins, take it milliseconds.
+TEST(WideForms, LongTextsGoOutAsAdjacentLiterals) {
+    const std::string run4096 = [] {
+        std::string run;
+        for (int i = 0; i < 4096; ++i) run += "\\x00e9";
+        return run;
+    }();
+    ScriptText script;
+    script.WriteMessageString(4, std::u16string(4096 * 2 + 1, u'\u00e9'));
+    script.WriteVersionValue("Comments", std::u16string(4096, u'\u00e9'));
+    script.WriteSettingString(1013, std::string(4096 + 1, 'a') + "\xC3\xA9");
+    std::string setting = "1013 L\"";
+    for (int i = 0; i < 4096; ++i) setting += "\\x0061";
+    setting += "\" L\"\\x0061\\x00e9\"\r\n";
+    EXPECT_EQ(script.Text(), "4 L\"" + run4096 + "\" L\"" + run4096 + "\" L\"\\x00e9\\x0000\"\r\n" +
+                                 "VALUE \"Comments\", L\"" + run4096 + "\"\r\n" + setting);
 }
 
 TEST(WriteSettingNumber, WritesTheSignedValueInQuotes) {

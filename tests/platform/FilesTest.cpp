@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 using test::ScopedCurrentDirectory;
 using test::ScratchFolder;
 
-void WriteText(const std::string& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
+void WriteText(const std::string& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 TEST(NativePath, TurnsBackslashesIntoSlashes) {
     EXPECT_EQ(NativePath("lib\\app.jar"), "lib/app.jar");

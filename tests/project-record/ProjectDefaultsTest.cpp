@@ -18,7 +18,8 @@ protected:
 MessageSet BuiltInSet(int lcid) {
     MessageSet set;
     set.SetLang = lcid;
-    for (int n = 1; n <= MessageSet::MessageCount; ++n) set.Messages[static_cast<std::size_t>(n - 1)] = BuiltInMessage(n);
+    for (int n = 1; n <= MessageSet::MessageCount; ++n)
+        set.Messages[static_cast<std::size_t>(n - 1)] = BuiltInMessage(n);
     return set;
 }
 

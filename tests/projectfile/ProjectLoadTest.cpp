@@ -54,7 +54,9 @@ TEST_F(ProjectLoadTest, NothingAtThePathGivesTheReadErrorBeforeReading) {
 TEST_F(ProjectLoadTest, AFolderIsNotAProjectFile) { ExpectReadError(folder.Path().string()); }
 
 TEST_F(ProjectLoadTest, ForeignFilesGiveTheReadError) {
-    static constexpr char binary[] = "\x7f" "ELF\x02\x01\x01\0\0\0\0[Corvane Project Definition";
+    static constexpr char binary[] =
+        "\x7f"
+        "ELF\x02\x01\x01\0\0\0\0[Corvane Project Definition";
     const std::string foreign[] = {
         "",
         "\xEF\xBB\xBF",
@@ -118,8 +120,9 @@ TEST_F(ProjectLoadTest, ValuesAreReadInTheirEncodings) {
 }
 
 TEST_F(ProjectLoadTest, ServiceKeysNeedAServiceName) {
-    const std::string serviceKeys = "ServiceDesc=Shop backend\r\nStartOptions=-start\r\nStopExit=1\r\n"
-                                    "InstallCmd=-add\r\nRunAsServiceOnly=1\r\n";
+    const std::string serviceKeys =
+        "ServiceDesc=Shop backend\r\nStartOptions=-start\r\nStopExit=1\r\n"
+        "InstallCmd=-add\r\nRunAsServiceOnly=1\r\n";
     const Project unnamed = LoadMain("AllowAsService=1\r\n" + serviceKeys);
     EXPECT_EQ(unnamed.AllowAsService, 1);
     EXPECT_EQ(unnamed.ServiceDesc, "");
@@ -177,10 +180,18 @@ TEST_F(ProjectLoadTest, LegacyJvmSearchSetsTheSearchOrder) {
         const char* lines;
         const char* order;
     } cases[] = {
-        {"JvmSearch=0\r\n", "01234"},  {"JvmSearch=1\r\n", "02341"}, {"JvmSearch=2\r\n", "01"},
-        {"JvmSearch=3\r\n", "0234"},   {"JvmSearch=4\r\n", "12340"}, {"JvmSearch=5\r\n", "23410"},
-        {"JvmSearch=6\r\n", "10"},     {"JvmSearch=7\r\n", "2340"},  {"JvmSearch=9\r\n", "012345"},
-        {"JvmSearch=X\r\n", "012345"}, {"JvmSearch=\r\n", "012345"}, {"", "012345"},
+        {"JvmSearch=0\r\n", "01234"},
+        {"JvmSearch=1\r\n", "02341"},
+        {"JvmSearch=2\r\n", "01"},
+        {"JvmSearch=3\r\n", "0234"},
+        {"JvmSearch=4\r\n", "12340"},
+        {"JvmSearch=5\r\n", "23410"},
+        {"JvmSearch=6\r\n", "10"},
+        {"JvmSearch=7\r\n", "2340"},
+        {"JvmSearch=9\r\n", "012345"},
+        {"JvmSearch=X\r\n", "012345"},
+        {"JvmSearch=\r\n", "012345"},
+        {"", "012345"},
         {"JvmSearch=4\r\nJvmSearchOrder=5\r\n", "5"},
     };
     for (const auto& c : cases) EXPECT_EQ(LoadMain(c.lines).JvmSearchOrder, c.order) << c.lines;
@@ -199,8 +210,9 @@ TEST_F(ProjectLoadTest, LegacyApplicationKeysPreferTheGraphicalOnesAndLoseToCurr
 }
 
 TEST_F(ProjectLoadTest, LegacyMessagesFillTheFirstSet) {
-    const Project project = LoadMain("MSG1=Schon gestartet.\r\nMSG4=Kein Java (min %s) gefunden \xC3\xBC\r\n"
-                                     "MSG5=\r\nMSG9=Broken \xFF byte\r\n");
+    const Project project = LoadMain(
+        "MSG1=Schon gestartet.\r\nMSG4=Kein Java (min %s) gefunden \xC3\xBC\r\n"
+        "MSG5=\r\nMSG9=Broken \xFF byte\r\n");
     ASSERT_EQ(Langs(project), std::vector<int>{SystemLcid});
     const auto& messages = project.MessageSets[0].Messages;
     EXPECT_EQ(messages[0], u"Schon gestartet.");

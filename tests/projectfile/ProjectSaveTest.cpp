@@ -69,12 +69,11 @@ TEST_F(ProjectSaveTest, EmptyTextsAreLeftOutExceptJvmMinVer) {
     project.JvmSearchOrder.clear();
     project.SplashScreenTitle.clear();
     project.JvmMinVer.clear();
-    EXPECT_EQ(SavedMainKeys(project), (Names{"ApplicationType", "AllowAsService", "RedirectStdOutType",
-                                             "RedirectStdErrType", "StdOutAppend", "StdErrAppend", "ProcessPriority",
-                                             "JvmMinVer", "DeleteJars", "ExtractJarsLocal", "AllPathsRelative",
-                                             "StayInCurrentDir", "AllowMultipleInstance", "MultiInstanceInvoke",
-                                             "SplashScreenWatch", "SplashScreenTimeout", "IncludeVersion",
-                                             "ManifestFileType"}));
+    EXPECT_EQ(SavedMainKeys(project),
+              (Names{"ApplicationType", "AllowAsService", "RedirectStdOutType", "RedirectStdErrType", "StdOutAppend",
+                     "StdErrAppend", "ProcessPriority", "JvmMinVer", "DeleteJars", "ExtractJarsLocal",
+                     "AllPathsRelative", "StayInCurrentDir", "AllowMultipleInstance", "MultiInstanceInvoke",
+                     "SplashScreenWatch", "SplashScreenTimeout", "IncludeVersion", "ManifestFileType"}));
     EXPECT_NE(ReadBytes(path).find("\r\nJvmMinVer=\r\n"), std::string::npos);
 }
 
@@ -85,11 +84,13 @@ TEST_F(ProjectSaveTest, ServiceAndVersionGroupsFollowTheirSwitches) {
     project.VerLang = 1031;
     project.CompanyName = u"Brenmoor";
     const Names keys = SavedMainKeys(project);
+    // clang-format off
     const Names expectedTail = {"SplashScreenTitle", "SplashScreenWatch", "SplashScreenTimeout", "StopExit",
                                 "ServiceManual", "InstallCmd", "UninstallCmd", "ServiceInteractWithDesktop",
                                 "RunAsServiceOnly", "SvcAllowCustomize", "IncludeVersion", "VerLang", "FileVer0",
                                 "FileVer1", "FileVer2", "FileVer3", "ProductVer0", "ProductVer1", "ProductVer2",
                                 "ProductVer3", "CompanyName", "ManifestFileType"};
+    // clang-format on
     ASSERT_GE(keys.size(), expectedTail.size());
     EXPECT_EQ(Names(keys.end() - static_cast<std::ptrdiff_t>(expectedTail.size()), keys.end()), expectedTail);
 
@@ -111,10 +112,11 @@ TEST_F(ProjectSaveTest, OnlyMessagesThatDifferFromTheBuiltInTextsAreWritten) {
     project.MessageSets.push_back(english);
 
     const std::string bytes = SavedBytes(project);
-    const std::string expectedSets = "[MSGS1031]\r\nSetLang=1031\r\n"
-                                     "MSG2=Fehler beim Zugriff auf Datei/Verzeichnis: %s\r\n"
-                                     "MSG21=\r\n"
-                                     "[MSGS1033]\r\nSetLang=1033\r\n";
+    const std::string expectedSets =
+        "[MSGS1031]\r\nSetLang=1031\r\n"
+        "MSG2=Fehler beim Zugriff auf Datei/Verzeichnis: %s\r\n"
+        "MSG21=\r\n"
+        "[MSGS1033]\r\nSetLang=1033\r\n";
     ASSERT_GE(bytes.size(), expectedSets.size());
     EXPECT_EQ(bytes.substr(bytes.size() - expectedSets.size()), expectedSets);
 }

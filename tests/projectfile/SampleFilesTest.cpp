@@ -19,7 +19,7 @@ TEST(SampleFiles, ShopExampleLoadsAndSavesUnchanged) {
     EXPECT_EQ(project.TargetExe64, "shop64.exe");
     EXPECT_EQ(project.AppClass, "com.example.shop.ShopApplication");
     EXPECT_EQ(project.Classpath, "lib\\shop.jar;lib\\shop-ui.jar;lib\\commons-lang3.jar;lib\\h2.jar");
-    EXPECT_EQ(project.JvmMinVer, "11");
+    EXPECT_EQ(project.JvmMinVer, "11.0.0");
     EXPECT_EQ(project.LegalCopyright, u"\u00a9 2024 Beispielladen GmbH, M\u00fcnchen");
     ASSERT_EQ(project.MessageSets.size(), 2u);
     EXPECT_EQ(project.MessageSets[0].SetLang, 1033);

@@ -43,8 +43,12 @@ TEST(Utf8Conversion, InvalidInputDecodesToEmpty) {
         std::string bytes;
     } invalid[] = {
         {"continuation byte without lead", "abc\x80"},
-        {"lead followed by ASCII", "\xC3" "A"},
-        {"three-byte lead with one continuation then ASCII", "\xE2\x82" "A"},
+        {"lead followed by ASCII",
+         "\xC3"
+         "A"},
+        {"three-byte lead with one continuation then ASCII",
+         "\xE2\x82"
+         "A"},
         {"two-byte sequence cut at the end", "ok\xC3"},
         {"three-byte sequence cut at the end", "ok\xE2\x82"},
         {"four-byte sequence of U+1F600", "\xF0\x9F\x98\x80"},

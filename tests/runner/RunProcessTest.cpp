@@ -7,6 +7,7 @@
 #include <fstream>
 #include <regex>
 
+#include "core/generate/QuoteArgument.h"
 #include "platform/Process.h"
 #include "platform/System.h"
 #include "tests/support/TestSupport.h"
@@ -18,7 +19,9 @@ namespace fs = std::filesystem;
 
 const std::string Tool = RUNNER_TOOL;
 
-int RunTool(const std::string& arguments, std::string& output) { return RunProcess(Tool, "runner_tool " + arguments, std::nullopt, output); }
+int RunTool(const std::string& arguments, std::string& output) {
+    return RunProcess(Tool, "runner_tool " + arguments, std::nullopt, output);
+}
 
 // A tiny shell-script tool that names itself.
 void WriteProbe(const fs::path& folder, const std::string& name, const std::string& says) {
@@ -81,6 +84,27 @@ TEST(RunProcess, SplitsTheCommandLineByTheWindowsRules) {
     std::string output;
     ASSERT_EQ(RunProcess(Tool, R"(-Bstatic args "two words" a\"b "" c\\"d e"\\\ f)", std::nullopt, output), 0);
     EXPECT_EQ(output, "[-Bstatic]\n[args]\n[two words]\n[a\"b]\n[]\n[c\\d e\\\\\\]\n[f]\n");
+}
+
+// Whatever a path holds, its quoted form reaches the tool as that path.
+TEST(QuoteArgument, EveryTextComesBackWholeFromTheRunner) {
+    // clang-format off
+    const std::vector<std::string> texts = {
+        "plain",         "two words",       "say \"cheese\"", "a\" --version \"b", "trail\\",
+        "trail\\\\",   "C:\\dir\\",       "\\\"",          "\"\"",               "",
+        "100% %PATH%",   "tab\there",       "\xC3\xBCn\xC3\xAF c\xC3\xB6" "de", "\\\\server\\share\\x.exe",
+        "\\\\\"\\\\",
+    };
+    // clang-format on
+    std::string command = "runner_tool args";
+    std::string expected = "[runner_tool]\n[args]\n";
+    for (const std::string& text : texts) {
+        command += " " + QuoteArgument(text);
+        expected += "[" + text + "]\n";
+    }
+    std::string output;
+    ASSERT_EQ(RunProcess(Tool, command, std::nullopt, output), 0);
+    EXPECT_EQ(output, expected) << command;
 }
 
 TEST(RunProcess, GivesTheToolNoInput) {

@@ -1,9 +1,12 @@
 // Embedded JARs: where they are extracted, reuse of unchanged files,
 // deletion at the end, and entry names that could escape the folder.
 
+#include <chrono>
 #include <filesystem>
+#include <thread>
 
 #include "tests/runtime/support/WineTest.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane::test {
 namespace {
@@ -24,9 +27,15 @@ protected:
         setup.settings[1007] = std::to_string(place);
         setup.settings[1006] = deleteJars ? "1" : "0";
         setup.settings[1004] = "lib.jar";
-        setup.embedded = {{"\\app.jar", jan2020, "app content"}, {"\\util.zip", jan2020 + 10000000, "zip"},
-                         {"\\empty.jar", jan2020, ""}};
+        setup.embedded = {{"\\app.jar", jan2020, "app content"},
+                          {"\\util.zip", jan2020 + 10000000, "zip"},
+                          {"\\empty.jar", jan2020, ""}};
         return setup;
+    }
+    // Waits a few seconds for a path to disappear.
+    static bool GoneSoon(const std::string& path) {
+        for (int i = 0; i < 100 && Exists(path); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return !Exists(path);
     }
     std::string jvm_;
 };
@@ -49,11 +58,13 @@ TEST_F(EmbeddedJarsTest, ExtractsIntoTheClassNamedSubfolder) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(ReadFile(Path(folder + "/app.jar")), "app content");
     // Files keep the packed time.
-    auto unixSeconds = [](std::uint64_t fileTime) { return static_cast<long long>(fileTime / 10000000 - 11644473600ULL); };
+    auto unixSeconds = [](std::uint64_t fileTime) {
+        return static_cast<long long>(fileTime / 10000000 - 11644473600ULL);
+    };
     auto written = fs::last_write_time(Path(folder + "/util.zip"));
-    auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                       std::chrono::file_clock::to_sys(written).time_since_epoch())
-                       .count();
+    auto seconds =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::file_clock::to_sys(written).time_since_epoch())
+            .count();
     EXPECT_EQ(seconds, unixSeconds(jan2020 + 10000000));
 }
 
@@ -82,18 +93,26 @@ TEST_F(EmbeddedJarsTest, ReusesAnUnchangedFileAndRewritesAChangedOne) {
     EXPECT_EQ(ReadFile(Path("util.zip")), "zip");
 }
 
-TEST_F(EmbeddedJarsTest, DeletesExtractedFilesAtTheEnd) {
+// The test JVM holds its class path open until its process ends, as Java
+// does, so the files can go only after the launcher's process has ended.
+TEST_F(EmbeddedJarsTest, DeletesExtractedFilesOnceTheApplicationHasEnded) {
     std::string folder = Path(EncodeClassName("test.Main"));
     LauncherRun run = Run(Build(EmbeddingSetup(1, true), "normal.exe"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.Values("cpreadable"), (std::vector<std::string>{"0", "1", "1", "1"}));
-    EXPECT_FALSE(Exists(folder));
+    EXPECT_TRUE(GoneSoon(folder));
     // Also when the application ends through System.exit.
     run = Run(Build(EmbeddingSetup(1, true, "test.Exit5"), "exit.exe"));
     EXPECT_EQ(run.exitCode, 5);
-    EXPECT_FALSE(Exists(folder));
+    EXPECT_TRUE(GoneSoon(folder));
+    // Beside the launcher the files go and the folder stays.
+    run = Run(Build(EmbeddingSetup(0, true), "beside.exe"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    for (const char* name : {"app.jar", "util.zip", "empty.jar"}) EXPECT_TRUE(GoneSoon(Path(name))) << name;
+    EXPECT_TRUE(Exists(Path("beside.exe")));
     // And kept without DeleteJars.
     Run(Build(EmbeddingSetup(1, false), "keep.exe"));
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_TRUE(Exists(folder + "/app.jar"));
 }
 
@@ -115,8 +134,16 @@ TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
 
 INSTANTIATE_TEST_SUITE_P(Names, HostileNameTest,
                          ::testing::Values("\\..\\evil.jar", "..\\..\\evil.jar", "/../evil.jar", "sub\\evil.jar",
-                                           "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream",
-                                           "CON", "nul.jar"));
+                                           "C:evil.jar", "\\\\server\\evil.jar", "..", "", "evil.jar:stream", "CON",
+                                           "nul.jar",
+                                           // Bad from the first character on, nothing bad after it.
+                                           "\\:evil.jar", "\\*evil.jar", "\\|evil.jar", "\\\"evil.jar", "\\<evil.jar",
+                                           "\\>evil.jar", "\\?evil.jar",
+                                           "\\\x01"
+                                           "evil.jar"),
+                         [](const ::testing::TestParamInfo<std::string>& info) {
+                             return CaseName(info.index, info.param);
+                         });
 
 TEST_F(EmbeddedJarsTest, DamagedDataIsReported) {
     LauncherSetup setup = EmbeddingSetup(0, false);

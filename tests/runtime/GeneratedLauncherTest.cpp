@@ -25,7 +25,7 @@ protected:
         project.JvmDll = "jre\\bin\\server\\jvm.dll";
         project.JvmSearchOrder = "0";
         project.JvmMinVer = "1.8";
-        project.JvmOptions = "-ms64m|-verbosegc|-Dshop.name=Größe";
+        project.JvmOptions = "-ms64m|-verbosegc|-Dshop.name=Größe|\"-Dshop.title=Big Shop\"|-Dx=\"a b\"";
         project.Classpath = "lib|;Ωmega\\x.jar";
         project.AppClass = "com.example.Shop";
         project.StaticAppOptions = "--static";
@@ -52,10 +52,13 @@ TEST_F(GeneratedLauncherTest, StartsTheApplicationAsTheProjectDescribes) {
     EXPECT_EQ(run.Value("main"), "com/example/Shop");
     EXPECT_EQ(run.Values("arg"), (std::vector<std::string>{"--static", "--default", "two words"}));
     std::vector<std::string> options = run.Values("option");
-    ASSERT_EQ(options.size(), 4u);
+    ASSERT_EQ(options.size(), 6u);
     EXPECT_EQ(options[1], "-Xms64m");
     EXPECT_EQ(options[2], "-verbose:gc");
     EXPECT_EQ(options[3], "-Dshop.name=Größe");
+    // Quotes keep a value with a space in one option, in either place.
+    EXPECT_EQ(options[4], "-Dshop.title=Big Shop");
+    EXPECT_EQ(options[5], "-Dx=a b");
     std::string extracted = WindowsPath(Path(EncodeClassName(project.AppClass) + "/embedded.jar"));
     EXPECT_EQ(options[0].rfind("-Djava.class.path=" + WindowsPath(Path("lib/a.jar")) + ";", 0), 0u) << options[0];
     EXPECT_NE(options[0].find(";" + extracted), std::string::npos) << options[0];

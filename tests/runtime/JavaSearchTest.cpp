@@ -2,11 +2,13 @@
 // Java eras and of the vendors, both folder layouts, the highest qualifying
 // version, and what happens when nothing qualifies.
 
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include "tests/runtime/support/WineTest.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane::test {
 namespace {
@@ -102,7 +104,81 @@ INSTANTIATE_TEST_SUITE_P(Versions, MinimumVersionTest,
                          ::testing::Values(MinimumCase{"1.8", "jdk8"}, MinimumCase{"1.8.0_201", "jdk8"},
                                            MinimumCase{"1.8.0_202", "jdk11"}, MinimumCase{"9", "jdk11"},
                                            MinimumCase{"11", "jdk11"}, MinimumCase{"11.0.2", "jdk11"},
-                                           MinimumCase{"11.0.3", ""}, MinimumCase{"17", ""}));
+                                           MinimumCase{"11.0.3", ""}, MinimumCase{"17", ""}),
+                         [](const ::testing::TestParamInfo<MinimumCase>& info) {
+                             return CaseName(info.index, std::string("min ") + info.param.minimum);
+                         });
+
+// A version as a test name: "1.8.0_381" gives "1_8_0_381".
+std::string VersionName(const std::string& version) {
+    std::string name = version;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+// One runtime registered under its version key, against a minimum.
+struct RegisteredCase {
+    const char* registered;
+    const char* minimum;
+    bool qualifies;
+};
+
+class RegisteredVersionTest : public JavaSearchTest, public ::testing::WithParamInterface<RegisteredCase> {};
+
+TEST_P(RegisteredVersionTest, MeetsTheMinimumAsJavaCountsReleases) {
+    std::string jdk = Runtime("jdk", "");
+    SetJavaRegistry(Key(hklm + "JavaSoft\\JDK\\" + GetParam().registered, "JavaHome", Home("jdk")));
+    LauncherRun run = Launch("3", GetParam().minimum);
+    if (GetParam().qualifies) {
+        EXPECT_EQ(run.Value("jvm"), WindowsPath(jdk)) << run.err;
+    } else {
+        EXPECT_FALSE(run.Has("jvm"));
+        EXPECT_NE(run.err.find(std::string("(min ") + GetParam().minimum + ")"), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, RegisteredVersionTest,
+                         ::testing::Values(
+                             // Java 8 in its old numbering against today's style, the update number next.
+                             RegisteredCase{"1.8.0_381", "8", true}, RegisteredCase{"1.8.0_381", "8.0.0", true},
+                             RegisteredCase{"1.8.0_381", "1.8.0_400", false},
+                             RegisteredCase{"1.8.0_381", "8.0.400", false}, RegisteredCase{"1.8.0_381", "1.7", true},
+                             RegisteredCase{"1.8.0_381", "9", false}, RegisteredCase{"8", "1.8.0_381", false},
+                             RegisteredCase{"17.0.10", "17.0.9", true}, RegisteredCase{"17.0.9", "17.0.10", false},
+                             RegisteredCase{"21", "17.0.2", true},
+                             // One version a prefix of the other: the shorter has zeros after it.
+                             RegisteredCase{"11", "11.0.2", false}, RegisteredCase{"11.0.2", "11", true},
+                             RegisteredCase{"17", "17.0.0", true}),
+                         [](const ::testing::TestParamInfo<RegisteredCase>& info) {
+                             return VersionName(info.param.registered) + "_for_" + VersionName(info.param.minimum);
+                         });
+
+// Two runtimes of one place, the first found under HKEY_CURRENT_USER.
+struct HighestCase {
+    const char* userKey;
+    const char* machineKey;
+    const char* chosen;
+};
+
+class HighestVersionTest : public JavaSearchTest, public ::testing::WithParamInterface<HighestCase> {};
+
+TEST_P(HighestVersionTest, IsChosenWhicheverIsFoundFirst) {
+    std::string user = Runtime("user", "");
+    std::string machine = Runtime("machine", "");
+    SetJavaRegistry(Key(hkcu + "JavaSoft\\JDK\\" + GetParam().userKey, "JavaHome", Home("user")) +
+                    Key(hklm + "JavaSoft\\JDK\\" + GetParam().machineKey, "JavaHome", Home("machine")));
+    std::string expected = GetParam().chosen == std::string(GetParam().userKey) ? user : machine;
+    EXPECT_EQ(Launch("3", "1.5").Value("jvm"), WindowsPath(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Versions, HighestVersionTest,
+                         ::testing::Values(HighestCase{"17", "17.0.2", "17.0.2"}, HighestCase{"17.0.2", "17", "17.0.2"},
+                                           HighestCase{"8.0.400", "1.8.0_401", "1.8.0_401"},
+                                           HighestCase{"11", "1.8.0_381", "11"}),
+                         [](const ::testing::TestParamInfo<HighestCase>& info) {
+                             return VersionName(info.param.userKey) + "_and_" + VersionName(info.param.machineKey);
+                         });
 
 TEST_F(JavaSearchTest, JreKeysUseRuntimeLibAndTheJreEraKey) {
     std::string jre = Runtime("jre9", "", false, "client");
@@ -119,8 +195,7 @@ TEST_F(JavaSearchTest, JdkPlacesPickTheirVm) {
     EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(server));
     LauncherRun classic = Launch("4", "1.8");
     EXPECT_FALSE(classic.Has("jvm"));
-    EXPECT_NE(classic.err.find("Unable to locate suitable Java Runtime (min 1.8) on this machine."),
-              std::string::npos)
+    EXPECT_NE(classic.err.find("Unable to locate suitable Java Runtime (min 1.8) on this machine."), std::string::npos)
         << classic.err;
 }
 
@@ -157,6 +232,16 @@ TEST_F(JavaSearchTest, SkipsRuntimesOfTheOtherBitness) {
     SetJavaRegistry(Key(hklm + "JavaSoft\\JDK\\11", "JavaHome", Home("jdk11")) +
                     Key(hklm + "JavaSoft\\JDK\\17", "JavaHome", Home("jdk17")));
     EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(jdk11));
+    // With nothing else there, the message says why the 32-bit one was not taken.
+    std::filesystem::remove_all(Path("jdk11"));
+    LauncherRun onlyForeign = Launch("3", "1.8");
+    EXPECT_FALSE(onlyForeign.Has("jvm"));
+    EXPECT_EQ(onlyForeign.err,
+              "Unable to locate suitable Java Runtime (min 1.8) on this machine.\r\n"
+              "Skipped Java runtimes of another bitness (this launcher is 64-bit): " +
+                  WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (32-bit, 17)\r\n");
+    // Too old anyway: bitness is not the reason, so no note.
+    EXPECT_EQ(Launch("3", "21").err, "Unable to locate suitable Java Runtime (min 21) on this machine.\r\n");
 }
 
 TEST_F(JavaSearchTest, NoJavaStartsTheConfiguredProgram) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "tests/runtime/support/WineTest.h"
+#include "tests/support/CaseName.h"
 
 namespace corvane::test {
 namespace {
@@ -46,6 +47,24 @@ TEST_F(LaunchTest, StartsMainWithOptionsFromSettingsAndIniFile) {
     EXPECT_EQ(run.Value("destroy"), "done");
 }
 
+TEST_F(LaunchTest, QuotesGroupAnOptionAsOnACommandLine) {
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.settings[1003] =
+        "\"-Dname=a b\" -Xmx64m -Dx=\"a b\" \"-Dp=C:\\my dir\\\\\" \"\" -Dq=\\\"x\\\" "
+        "-Dhome=%CORVANE_TEST_HOME%";
+    setup.settings[1014] = "app.ini";
+    WriteFile(Path("app.ini"), "\"-Dini=x y\" -Dz=1\r\n-Dpath=%CORVANE_TEST_HOME%\r\n");
+    LauncherRun run = Run(Build(setup), {}, {{"CORVANE_TEST_HOME", "C:\\Program Files\\shop"}});
+
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    std::vector<std::string> options = run.Values("option");
+    ASSERT_FALSE(options.empty());
+    options.erase(options.begin());  // the class path
+    EXPECT_EQ(options, (std::vector<std::string>{"-Dname=a b", "-Xmx64m", "-Dx=a b", "-Dp=C:\\my dir\\", "-Dq=\"x\"",
+                                                 "-Dhome=C:\\Program Files\\shop", "-Dini=x y", "-Dz=1",
+                                                 "-Dpath=C:\\Program Files\\shop"}));
+}
+
 TEST_F(LaunchTest, ClassPathTakesFilesFoldersAndExpandsVariables) {
     WriteFile(Path("lib/b.jar"), "b");
     WriteFile(Path("lib/a.jar"), "a");
@@ -60,10 +79,10 @@ TEST_F(LaunchTest, ClassPathTakesFilesFoldersAndExpandsVariables) {
 
     EXPECT_EQ(run.exitCode, 0) << run.err;
     std::string dir = WindowsPath(caseDir_);
-    EXPECT_EQ(run.Values("option").at(0),
-              "-Djava.class.path=" + dir + "\\main.jar;" + dir + "\\lib\\a.jar;" + dir + "\\lib\\b.jar;" + dir +
-                  "\\lib\\sub\\c.ZIP;" + dir + "\\lib\\sub\\deeper\\d.jar;C:\\extras\\extra.jar;" + dir +
-                  "\\plugins\\p.jar");
+    EXPECT_EQ(run.Values("option").at(0), "-Djava.class.path=" + dir + "\\main.jar;" + dir + "\\lib\\a.jar;" + dir +
+                                              "\\lib\\b.jar;" + dir + "\\lib\\sub\\c.ZIP;" + dir +
+                                              "\\lib\\sub\\deeper\\d.jar;C:\\extras\\extra.jar;" + dir +
+                                              "\\plugins\\p.jar");
 }
 
 TEST_F(LaunchTest, RelativePathsFollowTheWorkingDirectoryWhenAllPathsRelative) {
@@ -184,7 +203,10 @@ TEST_P(ExitCodeTest, IsTheApplicationsOwn) {
 INSTANTIATE_TEST_SUITE_P(Exits, ExitCodeTest,
                          ::testing::Values(ExitCase{"test.Main", 0}, ExitCase{"test.Exit42", 42},
                                            ExitCase{"test.Throw", 1}, ExitCase{"test.Missing", 1},
-                                           ExitCase{"test.ThreadExit7", 7}));
+                                           ExitCase{"test.ThreadExit7", 7}),
+                         [](const ::testing::TestParamInfo<ExitCase>& info) {
+                             return CaseName(info.index, info.param.mainClass);
+                         });
 
 TEST_F(LaunchTest, WaitsForNonDaemonThreadsBeforeExit) {
     LauncherSetup setup = PrivateJvmSetup(jvm_);
@@ -246,6 +268,37 @@ TEST_F(LaunchTest, RedirectsStandardStreamsToFiles) {
     Run(Build(setup, "append.exe"));
     std::string log = ReadFile(Path("logs.txt"));
     EXPECT_NE(log.find("Error locating class"), log.rfind("Error locating class")) << log;
+}
+
+TEST_F(LaunchTest, BothStreamsIntoOneFileShareIt) {
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Print");
+    setup.settings[1025] = "1";
+    setup.settings[1026] = "1";
+    setup.settings[1027] = "both.log";
+    setup.settings[1028] = ".\\BOTH.log";  // the same file by another name
+    WriteFile(Path("both.log"), "old\n");
+    LauncherRun run = Run(Build(setup, "overwrite.exe"));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadFile(Path("both.log")), "out line\nerr line\n");
+    // Kept when either stream asks to append.
+    setup.settings[1043] = "1";
+    Run(Build(setup, "append.exe"));
+    EXPECT_EQ(ReadFile(Path("both.log")), "out line\nerr line\nout line\nerr line\n");
+}
+
+TEST_F(LaunchTest, RedirectFilesGetTheirMissingFolders) {
+    LauncherSetup setup = PrivateJvmSetup(jvm_);
+    setup.SetMainClass("test.Print");
+    setup.settings[1025] = "1";
+    setup.settings[1026] = "1";
+    setup.settings[1027] = "logs\\out.log";
+    setup.settings[1028] = "logs\\errors\\err.log";
+    LauncherRun run = Run(Build(setup));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.Value("main"), "test/Print");
+    EXPECT_EQ(ReadFile(Path("logs/out.log")), "out line\n");
+    EXPECT_EQ(ReadFile(Path("logs/errors/err.log")), "err line\n");
 }
 
 TEST_F(LaunchTest, GraphicalLauncherCollectsOutputToShowAtTheEnd) {

@@ -26,8 +26,10 @@ struct PeFacts {
 PeFacts ReadPeFacts(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    auto u16 = [&](size_t at) { return static_cast<unsigned>(static_cast<unsigned char>(bytes.at(at)) |
-                                                             static_cast<unsigned char>(bytes.at(at + 1)) << 8); };
+    auto u16 = [&](size_t at) {
+        return static_cast<unsigned>(static_cast<unsigned char>(bytes.at(at)) |
+                                     static_cast<unsigned char>(bytes.at(at + 1)) << 8);
+    };
     size_t pe = u16(0x3C) | u16(0x3E) << 16;
     PeFacts facts;
     if (bytes.compare(pe, 4, std::string("PE\0\0", 4)) != 0) return facts;

@@ -20,7 +20,8 @@ std::string BitmapFile(int width, int height) {
     };
     std::string header = "BM" + le(static_cast<std::uint32_t>(54 + pixels.size()), 4) + le(0, 4) + le(54, 4);
     header += le(40, 4) + le(static_cast<std::uint32_t>(width), 4) + le(static_cast<std::uint32_t>(height), 4) +
-              le(1, 2) + le(24, 2) + le(0, 4) + le(static_cast<std::uint32_t>(pixels.size()), 4) + std::string(16, '\0');
+              le(1, 2) + le(24, 2) + le(0, 4) + le(static_cast<std::uint32_t>(pixels.size()), 4) +
+              std::string(16, '\0');
     return header + pixels;
 }
 

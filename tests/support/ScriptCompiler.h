@@ -24,8 +24,7 @@ inline std::vector<Resource> CompileScript(const std::string& script, const Scra
     const std::string res = scratch / "compiled.res";
     std::ofstream(rc, std::ios::binary) << script;
     std::string output;
-    const int result =
-        RunResourceCompiler("--preprocessor=./cpp -O res \"" + rc + "\" \"" + res + "\"", output);
+    const int result = RunResourceCompiler("--preprocessor=./cpp -O res \"" + rc + "\" \"" + res + "\"", output);
     if (result != 0) throw std::runtime_error("windres failed: " + output);
     return ReadResFile(res);
 }

@@ -16,8 +16,7 @@ namespace corvane::test {
 class ToolchainFixture : public ::testing::Test {
 protected:
     ToolchainFixture()
-        : tmpdir_("TMPDIR", work_.Path().string()),
-          settings_("CORVANE_SETTINGS_FILE", folder_ / "settings.ini") {
+        : tmpdir_("TMPDIR", work_.Path().string()), settings_("CORVANE_SETTINGS_FILE", folder_ / "settings.ini") {
         std::ofstream(folder_ / "settings.ini") << "[Corvane]\nTraceFile=" << TracePath() << "\n";
         startDirectory_ = platform::CurrentDirectory();
     }

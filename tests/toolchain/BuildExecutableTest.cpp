@@ -102,7 +102,8 @@ TEST_F(BuildExecutable, ALinkerFailureIsAWriteErrorOfTheStoredTarget) {
 TEST_F(BuildExecutable, AConsoleApplicationLinksTheConsoleEntry) {
     project.ApplicationType = 0;
     const std::string script = WriteFile("ok.rc", "STRINGTABLE\r\nBEGIN\r\n1001 \"a\"\r\nEND\r\n");
-    EXPECT_THROW(project.BuildExecutable("w64", script, work_ / "ok.o", "/nonexistent/dir/app.exe"), FileWriteException);
+    EXPECT_THROW(project.BuildExecutable("w64", script, work_ / "ok.o", "/nonexistent/dir/app.exe"),
+                 FileWriteException);
     const std::string trace = Trace();
     EXPECT_NE(trace.find("-Bstatic -s --gc-sections -o \"/nonexistent/dir/app.exe\" \"" + ToolFilePath("w64", "c.o")),
               std::string::npos)

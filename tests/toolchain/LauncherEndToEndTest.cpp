@@ -13,12 +13,14 @@
 #include "tests/support/RecordingConsole.h"
 #include "tests/support/ResourceFile.h"
 #include "tests/support/ScriptCompiler.h"
+#include "tests/support/TinyBitmap.h"
 #include "tests/support/ToolchainFixture.h"
 
 namespace corvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::TinyBitmap;
 using test::Utf16;
 
 constexpr std::uint32_t BitmapType = 2, DialogType = 5, RcDataType = 10, MessageTableType = 11, GroupIconType = 14,
@@ -34,19 +36,6 @@ bool RuntimeIsBuilt() {
 std::string FileContent(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string((std::istreambuf_iterator<char>(in)), {});
-}
-
-// A 2x2 24-bit bitmap file.
-std::string TinyBitmap() {
-    std::string bmp = "BM";
-    const auto put = [&](std::uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; ++i) bmp += static_cast<char>(value >> (8 * i) & 0xFF);
-    };
-    put(14 + 40 + 16, 4), put(0, 4), put(14 + 40, 4);
-    put(40, 4), put(2, 4), put(2, 4), put(1, 2), put(24, 2), put(0, 4), put(16, 4), put(0, 4), put(0, 4), put(0, 4),
-        put(0, 4);
-    bmp += std::string(16, '\x40');
-    return bmp;
 }
 
 class LauncherEndToEnd : public test::ToolchainFixture {
@@ -99,9 +88,7 @@ protected:
         return project;
     }
 
-    std::vector<test::Resource> Resources(const std::string& exe) const {
-        return test::ReadPeResources(exe);
-    }
+    std::vector<test::Resource> Resources(const std::string& exe) const { return test::ReadPeResources(exe); }
 
     fs::path projectFolder_;
     fs::path spacedWork_;

@@ -16,7 +16,7 @@ TEST(ResolvePath, TakesBareNamesFromTheProjectFolder) {
     project.ProjectFile = "/p/Shop.cvp";
     EXPECT_EQ(project.ResolvePath("app.exe"), "/p/app.exe");
     EXPECT_EQ(project.ResolvePath("C:app.exe"), "/p/C:app.exe");  // a colon is no folder part here
-    project.ProjectFile = "C:\\p\\Shop.cvp";  // written on Windows
+    project.ProjectFile = "C:\\p\\Shop.cvp";                      // written on Windows
     EXPECT_EQ(project.ResolvePath("icon.ico"), "C:\\p\\icon.ico");
     project.ProjectFile.clear();
     EXPECT_EQ(project.ResolvePath("app.exe"), "app.exe");

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "base/Handles.h"
+
 namespace corvane::runtime {
 
 namespace {
@@ -69,9 +71,8 @@ bool IsAbsolutePath(const WString& path) {
 }
 
 WString FullPath(const WString& path) {
-    WString full = QueryText([&](wchar_t* buffer, DWORD size) {
-        return GetFullPathNameW(path.CStr(), size, buffer, nullptr);
-    });
+    WString full =
+        QueryText([&](wchar_t* buffer, DWORD size) { return GetFullPathNameW(path.CStr(), size, buffer, nullptr); });
     return full.Empty() ? path : full;
 }
 
@@ -90,10 +91,36 @@ bool FolderExists(const WString& path) {
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
 }
 
+bool CreateFolderPath(const WString& folder) {
+    if (folder.Empty() || FolderExists(folder)) return true;
+    WString parent = FolderOf(folder);
+    if (!parent.Empty() && parent != folder && !CreateFolderPath(parent)) return false;
+    return CreateDirectoryW(folder.CStr(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
+}
+
+namespace {
+
+bool FileIdentity(const WString& path, BY_HANDLE_FILE_INFORMATION& identity) {
+    // No access asked: the file may be open elsewhere in any way.
+    FileHandle file(CreateFileW(path.CStr(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return file && GetFileInformationByHandle(file.Get(), &identity);
+}
+
+}  // namespace
+
+bool IsSameFile(const WString& first, const WString& second) {
+    if (CompareStringOrdinal(first.CStr(), first.Length(), second.CStr(), second.Length(), TRUE) == CSTR_EQUAL)
+        return true;
+    BY_HANDLE_FILE_INFORMATION a;
+    BY_HANDLE_FILE_INFORMATION b;
+    return FileIdentity(first, a) && FileIdentity(second, b) && a.dwVolumeSerialNumber == b.dwVolumeSerialNumber &&
+           a.nFileIndexHigh == b.nFileIndexHigh && a.nFileIndexLow == b.nFileIndexLow;
+}
+
 WString ShortPath(const WString& path) {
-    WString shortPath = QueryText([&](wchar_t* buffer, DWORD size) {
-        return GetShortPathNameW(path.CStr(), buffer, size);
-    });
+    WString shortPath =
+        QueryText([&](wchar_t* buffer, DWORD size) { return GetShortPathNameW(path.CStr(), buffer, size); });
     return shortPath.Empty() ? path : shortPath;
 }
 

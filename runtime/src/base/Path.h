@@ -20,6 +20,11 @@ WString FullPath(const WString& path);
 
 bool FileExists(const WString& path);
 bool FolderExists(const WString& path);
+// Creates the folder with its missing parents; true when it exists after.
+bool CreateFolderPath(const WString& folder);
+// True when both paths name one file: the same text but for case, or one
+// existing file reached by two names.
+bool IsSameFile(const WString& first, const WString& second);
 // The 8.3 form, or the path itself when the file system has none.
 WString ShortPath(const WString& path);
 

@@ -83,17 +83,6 @@ public:
             if (data_[i] == unit) return i;
         return -1;
     }
-    int FindText(const C* text, int start = 0) const {
-        int length = TextLength(text);
-        for (int i = start; i + length <= length_; ++i)
-            if (SameUnits(data_ + i, text, length, false)) return i;
-        return -1;
-    }
-    int FindLast(C unit) const {
-        for (int i = length_ - 1; i >= 0; --i)
-            if (data_[i] == unit) return i;
-        return -1;
-    }
     bool StartsWith(const C* text, bool ignoreCase = false) const {
         int length = TextLength(text);
         return length <= length_ && SameUnits(CStr(), text, length, ignoreCase);

@@ -15,10 +15,9 @@ AString FromWide(UINT codePage, const WString& text, bool* lossless) {
     // Best-fit mapping would turn a character into a look-alike ("Ω" -> "O")
     // and so into another path; such text must count as not representable.
     DWORD flags = codePage == CP_UTF8 ? 0 : WC_NO_BEST_FIT_CHARS;
-    int length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), nullptr, 0, nullptr,
-                                     usedDefaultArg);
-    length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), result.Buffer(length),
-                                 length, nullptr, usedDefaultArg);
+    int length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), nullptr, 0, nullptr, usedDefaultArg);
+    length = WideCharToMultiByte(codePage, flags, text.CStr(), text.Length(), result.Buffer(length), length, nullptr,
+                                 usedDefaultArg);
     result.SetLength(length > 0 ? length : 0);
     if (lossless && usedDefault) *lossless = false;
     return result;
@@ -43,6 +42,20 @@ WString FromNarrow(const char* text, int length) {
     result.SetLength(wide > 0 ? wide : 0);
     return result;
 }
+
+namespace {
+
+template <typename Unit> WString WidenUnits(const Unit* text) {
+    WString result;
+    for (; *text; ++text) result += static_cast<wchar_t>(*text);
+    return result;
+}
+
+}  // namespace
+
+WString FromAscii(const char* text) { return WidenUnits(text); }
+
+WString FromUtf16(const char16_t* text) { return WidenUnits(text); }
 
 WString IntToText(long long value) {
     wchar_t digits[24];
@@ -75,11 +88,23 @@ int TextToInt(const WString& text, int fallback) {
     return static_cast<int>(negative ? -value : value);
 }
 
+bool TextToUnsigned(const WString& text, unsigned long long& value) {
+    const unsigned long long limit = ~0ULL / 10;
+    value = 0;
+    for (int i = 0; i < text.Length(); ++i) {
+        if (text[i] < L'0' || text[i] > L'9' || value > limit) return false;
+        unsigned long long next = value * 10 + static_cast<unsigned>(text[i] - L'0');
+        if (next < value) return false;
+        value = next;
+    }
+    return !text.Empty();
+}
+
 WString SystemErrorText(unsigned long code) {
     wchar_t* buffer = nullptr;
-    DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
     WString text(buffer, static_cast<int>(length));
     if (buffer) LocalFree(buffer);
     text = text.Trimmed();

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "launcher/ClassName.h"
 #include "launcher/ClassPath.h"
+#include "launcher/JarCleanup.h"
 #include "launcher/JvmOptions.h"
 #include "launcher/ProcessSetup.h"
 
@@ -35,40 +36,43 @@ Application::Application(const Settings& settings, LauncherKind kind, bool asSer
       mainClass_(ToJniClassName(DecodeClassName(settings.Text(AppClass)))) {}
 
 bool Application::Prepare(Failure& failure) {
-    ApplyProcessPriority(settings_.Number(ProcessPriority, 3));
+    ApplyProcessPriority(settings_.Number(ProcessPriority, Priority::Normal));
     if (!EnterWorkingDirectory(settings_.Text(AppDir), settings_.Flag(StayInCurrentDir), exeFolder_, failure))
         return false;
     baseFolder_ = settings_.Flag(AllPathsRelative) ? CurrentDirectory() : exeFolder_;
     if (!RedirectStreams(failure)) return false;
-    WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, 2), exeFolder_, settings_.Text(AppClass));
+    WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, JarExtraction::SystemTempFolder), exeFolder_,
+                                      settings_.Text(AppClass));
     return jars_.Extract(folder, failure);
 }
 
 bool Application::RedirectStreams(Failure& failure) {
-    if (settings_.Number(RedirectStdOutType) == 1 &&
-        !RedirectStream(STD_OUTPUT_HANDLE, settings_.Text(RedirectStdOut), settings_.Flag(StdOutAppend), failure))
-        return false;
-    if (settings_.Number(RedirectStdErrType) == 1 &&
-        !RedirectStream(STD_ERROR_HANDLE, settings_.Text(RedirectStdErr), settings_.Flag(StdErrAppend), failure))
-        return false;
+    StreamFile out{settings_.Number(RedirectStdOutType) == Redirect::ToFile, settings_.Text(RedirectStdOut),
+                   settings_.Flag(StdOutAppend)};
+    StreamFile err{settings_.Number(RedirectStdErrType) == Redirect::ToFile, settings_.Text(RedirectStdErr),
+                   settings_.Flag(StdErrAppend)};
+    if (!RedirectStandardStreams(out, err, failure)) return false;
     CaptureStream(STD_OUTPUT_HANDLE, settings_.Number(RedirectStdOutType), false);
     CaptureStream(STD_ERROR_HANDLE, settings_.Number(RedirectStdErrType), true);
     return true;
 }
 
 bool Application::CaptureStream(DWORD stream, int typeSetting, bool isErrorStream) {
-    if (typeSetting != 2 || (!asService_ && kind_ == LauncherKind::Console)) return false;
+    if (typeSetting != Redirect::ToMessage || (!asService_ && kind_ == LauncherKind::Console)) return false;
     OutputCapture& capture = isErrorStream ? capturedErr_ : capturedOut_;
     return capture.Start(stream, asService_ ? settings_.Text(ServiceName) : WString(), isErrorStream);
 }
 
-bool Application::FindRuntime(JavaRuntime& runtime) const {
+bool Application::FindRuntime(JavaRuntime& runtime, WString& note) const {
     JavaSearchRequest request;
     request.searchOrder = settings_.Text(JvmSearchOrder);
     request.minimumVersion = settings_.Text(JvmMinVer);
     request.privateJvmDll = settings_.Text(JvmDll);
     request.baseFolder = baseFolder_;
-    return FindJavaRuntime(request, runtime);
+    Vector<ForeignRuntime> foreign;
+    if (FindJavaRuntime(request, runtime, &foreign)) return true;
+    note = ForeignRuntimeNote(foreign);
+    return false;
 }
 
 Vector<AString> Application::VmOptions() const {
@@ -103,7 +107,9 @@ void Application::CleanUp() {
     WString title = NameOf(exePath_);
     capturedOut_.Show(title);
     capturedErr_.Show(title);
-    if (settings_.Flag(DeleteJars)) jars_.Delete();
+    // The VM keeps its JARs open until the process ends: what cannot go now
+    // goes after that.
+    if (settings_.Flag(DeleteJars) && !jars_.Delete()) StartJarCleanup();
 }
 
 }  // namespace corvane::runtime

@@ -22,8 +22,9 @@ public:
 
     // Priority, working directory, stream redirection, embedded JARs.
     bool Prepare(Failure& failure);
-    // The Java runtime of the search order; false when none qualifies.
-    bool FindRuntime(JavaRuntime& runtime) const;
+    // The Java runtime of the search order; false when none qualifies, and
+    // then `note` names the runtimes passed over for their bitness, if any.
+    bool FindRuntime(JavaRuntime& runtime, WString& note) const;
     // Loads and creates the VM. `onExit` runs when the application calls
     // System.exit, after the extracted JARs are deleted.
     bool StartVm(const JavaRuntime& runtime, void (*onExit)(), Failure& failure);
@@ -31,7 +32,8 @@ public:
     bool RunMain(const Vector<WString>& arguments, int& exitCode, Failure& failure);
     // Waits for the application's threads, destroys the VM, deletes JARs.
     void Finish();
-    // Shows captured output; deletes extracted JARs when DeleteJars asks.
+    // Shows captured output; deletes extracted JARs when DeleteJars asks,
+    // those the VM still holds open once the process has ended.
     void CleanUp();
 
     JavaVm& Vm() { return vm_; }

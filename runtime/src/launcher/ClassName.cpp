@@ -1,6 +1,6 @@
 #include "launcher/ClassName.h"
 
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 

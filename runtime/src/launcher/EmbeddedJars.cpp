@@ -5,8 +5,8 @@
 #include "base/Handles.h"
 #include "base/Path.h"
 #include "base/Text.h"
+#include "contract/LauncherContract.h"
 #include "launcher/Messages.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -33,16 +33,14 @@ bool SameFileThere(const WString& path, const JarEntry& entry) {
     WIN32_FILE_ATTRIBUTE_DATA attributes;
     if (!GetFileAttributesExW(path.CStr(), GetFileExInfoStandard, &attributes)) return false;
     if (attributes.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return false;
-    unsigned long long size =
-        static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32 | attributes.nFileSizeLow;
+    unsigned long long size = static_cast<unsigned long long>(attributes.nFileSizeHigh) << 32 | attributes.nFileSizeLow;
     unsigned long long time = static_cast<unsigned long long>(attributes.ftLastWriteTime.dwHighDateTime) << 32 |
                               attributes.ftLastWriteTime.dwLowDateTime;
     return size == entry.size && time == entry.fileTime;
 }
 
 bool WriteEntry(const WString& path, const JarEntry& entry) {
-    FileHandle file(
-        CreateFileW(path.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(CreateFileW(path.CStr(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file) return false;
     unsigned long written = 0;
     unsigned long offset = 0;
@@ -59,13 +57,6 @@ bool WriteEntry(const WString& path, const JarEntry& entry) {
     return written == entry.size && SetFileTime(file.Get(), nullptr, nullptr, &time);
 }
 
-bool CreateFolderPath(const WString& folder) {
-    if (folder.Empty() || FolderExists(folder)) return true;
-    WString parent = FolderOf(folder);
-    if (!parent.Empty() && parent != folder && !CreateFolderPath(parent)) return false;
-    return CreateDirectoryW(folder.CStr(), nullptr) || GetLastError() == ERROR_ALREADY_EXISTS;
-}
-
 }  // namespace
 
 bool ParseJarData(const unsigned char* data, unsigned long size, Vector<JarEntry>& entries) {
@@ -76,7 +67,8 @@ bool ParseJarData(const unsigned char* data, unsigned long size, Vector<JarEntry
         unsigned long nameStart = offset;
         while (offset < size && data[offset]) ++offset;
         if (offset >= size) return false;
-        WString name = FromNarrow(reinterpret_cast<const char*>(data + nameStart), static_cast<int>(offset - nameStart));
+        WString name =
+            FromNarrow(reinterpret_cast<const char*>(data + nameStart), static_cast<int>(offset - nameStart));
         ++offset;
         if (size - offset < static_cast<unsigned long>(contract::JarTimeSize + contract::JarSizeSize)) return false;
         JarEntry entry;
@@ -108,18 +100,41 @@ bool IsSafeEntryName(const WString& name) {
 }
 
 WString ExtractionFolder(int place, const WString& exeFolder, const WString& subfolder) {
-    if (place == 0) return exeFolder;
-    WString base = place == 1 ? exeFolder : TempFolder();
+    if (place == contract::JarExtraction::AppFolder) return exeFolder;
+    WString base = place == contract::JarExtraction::AppTempFolder ? exeFolder : TempFolder();
     return subfolder.Empty() ? base : JoinPath(base, subfolder);
 }
 
-bool EmbeddedJars::Extract(const WString& folder, Failure& failure) {
+namespace {
+
+// The launcher's own JAR data; false when it carries none.
+bool OwnJarData(const unsigned char*& data, unsigned long& size) {
     HMODULE module = GetModuleHandleW(nullptr);
     HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(contract::JarDataId), reinterpret_cast<LPCWSTR>(RT_RCDATA));
-    if (!resource) return true;
+    if (!resource) return false;
     HGLOBAL loaded = LoadResource(module, resource);
-    const unsigned char* data = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
-    return Extract(data, SizeofResource(module, resource), folder, failure);
+    data = loaded ? static_cast<const unsigned char*>(LockResource(loaded)) : nullptr;
+    size = SizeofResource(module, resource);
+    return true;
+}
+
+}  // namespace
+
+bool EmbeddedJars::Extract(const WString& folder, Failure& failure) {
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    return !OwnJarData(data, size) || Extract(data, size, folder, failure);
+}
+
+void EmbeddedJars::Locate(const WString& folder) {
+    folder_ = folder;
+    files_.Clear();
+    const unsigned char* data = nullptr;
+    unsigned long size = 0;
+    Vector<JarEntry> entries;
+    if (!OwnJarData(data, size) || !ParseJarData(data, size, entries)) return;
+    for (const JarEntry& entry : entries)
+        if (IsSafeEntryName(entry.name)) files_.Push(JoinPath(folder, entry.name));
 }
 
 bool EmbeddedJars::Extract(const unsigned char* data, unsigned long size, const WString& folder, Failure& failure) {
@@ -143,14 +158,14 @@ bool EmbeddedJars::Extract(const unsigned char* data, unsigned long size, const 
     return true;
 }
 
-void EmbeddedJars::Delete() {
+bool EmbeddedJars::Delete() {
+    bool allGone = true;
     for (const WString& file : files_) {
-        // A file still open elsewhere goes when the system next restarts.
-        if (!DeleteFileW(file.CStr()) && GetLastError() != ERROR_FILE_NOT_FOUND)
-            MoveFileExW(file.CStr(), nullptr, MOVEFILE_DELAY_UNTIL_REBOOT);
+        if (!DeleteFileW(file.CStr()) && GetLastError() != ERROR_FILE_NOT_FOUND) allGone = false;
     }
-    if (!files_.Empty()) RemoveDirectoryW(folder_.CStr());
+    if (!files_.Empty() && allGone) RemoveDirectoryW(folder_.CStr());
     files_.Clear();
+    return allGone;
 }
 
 }  // namespace corvane::runtime

@@ -27,18 +27,21 @@ public:
     // The launcher's JAR data; an absent resource gives no files.
     bool Extract(const WString& folder, Failure& failure);
     bool Extract(const unsigned char* data, unsigned long size, const WString& folder, Failure& failure);
+    // The files an earlier extraction to `folder` wrote, without writing.
+    void Locate(const WString& folder);
     const Vector<WString>& Files() const { return files_; }
-    // Deletes the extracted files, then the folder if it is empty.
-    void Delete();
+    // Deletes the extracted files, then the folder if it is empty, and
+    // forgets them. False when a file is still there (open elsewhere).
+    bool Delete();
 
 private:
     WString folder_;
     Vector<WString> files_;
 };
 
-// Where embedded JARs go for an ExtractJarsLocal value: 0 the launcher's
-// folder, 1 a subfolder of it, 2 a subfolder of the user's temporary folder,
-// the subfolder named `subfolder`.
+// Where embedded JARs go for an ExtractJarsLocal value (contract::JarExtraction),
+// a subfolder being named `subfolder`; values outside the list take the
+// temporary folder.
 WString ExtractionFolder(int place, const WString& exeFolder, const WString& subfolder);
 
 }  // namespace corvane::runtime

@@ -5,8 +5,8 @@
 #include "base/Path.h"
 #include "base/SystemLibrary.h"
 #include "base/Text.h"
+#include "contract/LauncherContract.h"
 #include "launcher/OutputCapture.h"
-#include "runtime/common/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -51,13 +51,13 @@ INT_PTR CALLBACK ErrorDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         user->setDlgItemText(dialog, contract::ErrorDialogTextControl, texts->text->CStr());
         user->setDlgItemText(dialog, contract::ErrorDialogDetailsControl, texts->details->CStr());
         HICON icon = user->loadIcon(nullptr, reinterpret_cast<LPCWSTR>(IDI_ERROR));
-        user->sendDlgItemMessage(dialog, contract::ErrorDialogIconControl, STM_SETICON,
-                                 reinterpret_cast<WPARAM>(icon), 0);
+        user->sendDlgItemMessage(dialog, contract::ErrorDialogIconControl, STM_SETICON, reinterpret_cast<WPARAM>(icon),
+                                 0);
         user->messageBeep(MB_ICONERROR);
         return TRUE;
     }
     case WM_COMMAND:
-        if (user && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        if (user && (LOWORD(wParam) == contract::ErrorDialogOkButton || LOWORD(wParam) == IDCANCEL)) {
             user->endDialog(dialog, LOWORD(wParam));
             return TRUE;
         }
@@ -78,8 +78,8 @@ void ShowDialog(const WString& text, const WString& details) {
     WindowFunctions user;
     if (!user.Load()) return;
     DialogTexts texts{&text, &editDetails, &user};
-    INT_PTR result = user.dialogBoxParam(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(contract::ErrorDialogId),
-                                         nullptr, ErrorDialogProc, reinterpret_cast<LPARAM>(&texts));
+    INT_PTR result = user.dialogBoxParam(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(contract::ErrorDialogId), nullptr,
+                                         ErrorDialogProc, reinterpret_cast<LPARAM>(&texts));
     if (result == -1 || result == 0) {
         WString combined = text;
         if (!details.Empty()) combined += WString(L"\n\n") + details;

@@ -5,8 +5,8 @@
 
 namespace corvane::runtime {
 
-// Shows a failure to the end user: the message in DIALOG 1 (text control
-// 1001, details 1002), and on the standard error stream when there is one
+// Shows a failure to the end user: the message in the contract's error
+// dialog (its text and details controls), and on the standard error stream when there is one
 // (always the case for console launchers started from a console).
 class ErrorReporter {
 public:

@@ -40,11 +40,11 @@ bool RegisterEventMessageFile(const WString& source, const WString& messageFile)
                                &key, nullptr) != ERROR_SUCCESS)
         return false;
     DWORD types = EVENTLOG_ERROR_TYPE | EVENTLOG_WARNING_TYPE | EVENTLOG_INFORMATION_TYPE;
-    bool ok = api->setValue(key, L"EventMessageFile", 0, REG_EXPAND_SZ,
-                            reinterpret_cast<const BYTE*>(messageFile.CStr()),
-                            static_cast<DWORD>((messageFile.Length() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS &&
-              api->setValue(key, L"TypesSupported", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&types),
-                            sizeof(types)) == ERROR_SUCCESS;
+    bool ok =
+        api->setValue(key, L"EventMessageFile", 0, REG_EXPAND_SZ, reinterpret_cast<const BYTE*>(messageFile.CStr()),
+                      static_cast<DWORD>((messageFile.Length() + 1) * sizeof(wchar_t))) == ERROR_SUCCESS &&
+        api->setValue(key, L"TypesSupported", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&types), sizeof(types)) ==
+            ERROR_SUCCESS;
     api->closeKey(key);
     return ok;
 }

@@ -51,8 +51,7 @@ InstallKind KindOfKeyName(const WString& name, InstallKind inherited) {
     return inherited;
 }
 
-void CollectInstallations(const RegistryReader& key, const Installation& path, int depth,
-                          Vector<Installation>& found) {
+void CollectInstallations(const RegistryReader& key, const Installation& path, int depth, Vector<Installation>& found) {
     for (const wchar_t* valueName : homeValueNames) {
         WString home = key.StringValue(valueName);
         if (home.Empty()) continue;
@@ -102,8 +101,8 @@ Vector<JavaRuntime> RegistryRuntimes(JavaPlace place) {
     InstallKind wanted = place == JavaPlace::Jre ? InstallKind::Jre : InstallKind::Jdk;
     Vector<JavaRuntime> runtimes;
     for (const Installation& installation : RegistryInstallations()) {
-        InstallKind kind = installation.kind == InstallKind::Unknown ? KindOnDisk(installation.home)
-                                                                     : installation.kind;
+        InstallKind kind =
+            installation.kind == InstallKind::Unknown ? KindOnDisk(installation.home) : installation.kind;
         if (kind != wanted) continue;
         JavaRuntime runtime;
         runtime.home = installation.home;
@@ -150,13 +149,42 @@ Vector<JavaRuntime> JavaHomeRuntimes() {
     return runtimes;
 }
 
-bool Qualifies(const JavaRuntime& runtime, JavaPlace place, const JavaSearchRequest& request) {
-    if (runtime.jvmDll.Empty() || !FileExists(runtime.jvmDll) || !HasOwnBitness(runtime.jvmDll)) return false;
+bool MeetsMinimum(const JavaRuntime& runtime, JavaPlace place, const JavaSearchRequest& request) {
     if (request.minimumVersion.Trimmed().Empty()) return true;
     // A runtime without a readable version is accepted only where it was named
     // explicitly: the private runtime and JAVA_HOME.
     if (runtime.version.Empty()) return place == JavaPlace::Private || place == JavaPlace::JavaHome;
     return CompareJavaVersions(runtime.version, request.minimumVersion) >= 0;
+}
+
+void NoteForeign(const JavaRuntime& runtime, unsigned short machine, Vector<ForeignRuntime>& foreign) {
+    for (const ForeignRuntime& known : foreign)
+        if (IsSameFile(known.jvmDll, runtime.jvmDll)) return;
+    foreign.Push(ForeignRuntime{runtime.jvmDll, runtime.version, machine});
+}
+
+// Usable by this launcher; a runtime of another processor that would
+// otherwise qualify is noted in `foreign`.
+bool Qualifies(const JavaRuntime& runtime, JavaPlace place, const JavaSearchRequest& request,
+               Vector<ForeignRuntime>& foreign) {
+    if (runtime.jvmDll.Empty() || !FileExists(runtime.jvmDll) || !MeetsMinimum(runtime, place, request)) return false;
+    unsigned short machine = ImageMachine(runtime.jvmDll);
+    if (machine == OwnMachine()) return true;
+    if (machine != 0) NoteForeign(runtime, machine, foreign);
+    return false;
+}
+
+const wchar_t* BitnessName(unsigned short machine) {
+    switch (machine) {
+    case IMAGE_FILE_MACHINE_I386:
+        return L"32-bit";
+    case IMAGE_FILE_MACHINE_AMD64:
+        return L"64-bit";
+    case IMAGE_FILE_MACHINE_ARM64:
+        return L"ARM64";
+    default:
+        return L"other processor";
+    }
 }
 
 }  // namespace
@@ -172,15 +200,16 @@ Vector<JavaRuntime> RuntimesOfPlace(JavaPlace place, const JavaSearchRequest& re
     }
 }
 
-bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found) {
+bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found, Vector<ForeignRuntime>* foreign) {
+    Vector<ForeignRuntime> passedOver;
     for (int i = 0; i < request.searchOrder.Length(); ++i) {
-        wchar_t digit = request.searchOrder[i];
-        if (digit < L'0' || digit > L'5') continue;
+        const int placeNumber = contract::JavaPlace::OfDigit(request.searchOrder[i]);
+        if (placeNumber < 0) continue;
         const JavaRuntime* best = nullptr;
-        JavaPlace place = static_cast<JavaPlace>(digit - L'0');
+        JavaPlace place = static_cast<JavaPlace>(placeNumber);
         Vector<JavaRuntime> runtimes = RuntimesOfPlace(place, request);
         for (const JavaRuntime& runtime : runtimes) {
-            if (!Qualifies(runtime, place, request)) continue;
+            if (!Qualifies(runtime, place, request, passedOver)) continue;
             if (!best || CompareJavaVersions(runtime.version, best->version) > 0) best = &runtime;
         }
         if (best) {
@@ -188,7 +217,21 @@ bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found) {
             return true;
         }
     }
+    if (foreign) *foreign = Move(passedOver);
     return false;
+}
+
+WString ForeignRuntimeNote(const Vector<ForeignRuntime>& foreign) {
+    if (foreign.Empty()) return WString();
+    WString note =
+        WString(L"Skipped Java runtimes of another bitness (this launcher is ") + BitnessName(OwnMachine()) + L"):";
+    for (int i = 0; i < foreign.Count(); ++i) {
+        note += i ? L"; " : L" ";
+        note += foreign[i].jvmDll + L" (" + BitnessName(foreign[i].machine);
+        if (!foreign[i].version.Empty()) note += WString(L", ") + foreign[i].version;
+        note += L")";
+    }
+    return note;
 }
 
 }  // namespace corvane::runtime

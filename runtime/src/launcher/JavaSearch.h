@@ -2,6 +2,7 @@
 
 #include "base/String.h"
 #include "base/Vector.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -12,7 +13,7 @@ struct JavaRuntime {
 };
 
 // Where to look, as the digits of the search order name them.
-enum class JavaPlace { Private = 0, Jre = 1, JdkClient = 2, JdkServer = 3, JdkClassic = 4, JavaHome = 5 };
+using JavaPlace = contract::JavaPlace::type;
 
 struct JavaSearchRequest {
     WString searchOrder;     // digits "0".."5"; others are ignored
@@ -21,9 +22,22 @@ struct JavaSearchRequest {
     WString baseFolder;      // what a relative private path is taken against
 };
 
+// A runtime that would have qualified but for its jvm.dll being built for
+// another processor than the launcher.
+struct ForeignRuntime {
+    WString jvmDll;
+    WString version;
+    unsigned short machine;  // IMAGE_FILE_MACHINE_...
+};
+
 // The runtime the launcher should start: the first place of the order that
-// has a qualifying runtime, and there the highest version. False when none.
-bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found);
+// has a qualifying runtime, and there the highest version. False when none;
+// then `foreign` (when given) lists what was passed over for its bitness.
+bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found, Vector<ForeignRuntime>* foreign = nullptr);
+
+// One line naming the runtimes passed over for their bitness and why; empty
+// when there are none.
+WString ForeignRuntimeNote(const Vector<ForeignRuntime>& foreign);
 
 // All runtimes a place offers, qualifying or not (exposed for diagnostics).
 Vector<JavaRuntime> RuntimesOfPlace(JavaPlace place, const JavaSearchRequest& request);

@@ -1,8 +1,14 @@
 #include "launcher/JavaVersion.h"
 
+#include "base/Vector.h"
+
 namespace corvane::runtime {
 
 namespace {
+
+// Java numbered its releases 1.0 to 1.8 before it dropped the leading "1.".
+constexpr unsigned long LastLegacyRelease = 8;
+constexpr unsigned long PartLimit = 100000000UL;
 
 bool IsDigit(wchar_t unit) { return unit >= L'0' && unit <= L'9'; }
 bool IsPartSeparator(wchar_t unit) { return unit == L'.' || unit == L'_' || unit == L'-' || unit == L'+'; }
@@ -13,27 +19,38 @@ bool NextPart(const WString& text, int& index, unsigned long& part) {
     if (index >= text.Length() || !IsDigit(text[index])) return false;
     part = 0;
     while (index < text.Length() && IsDigit(text[index])) {
-        if (part < 100000000UL) part = part * 10 + (text[index] - L'0');
+        if (part < PartLimit) part = part * 10 + (text[index] - L'0');
         ++index;
     }
     return true;
 }
 
+// The numbers of a version, "1.8.0_381" read as 8, 0, 381 so that it
+// compares with "8" and "17" the way Java counts its releases.
+Vector<unsigned long> VersionParts(const WString& text) {
+    WString trimmed = text.Trimmed();
+    Vector<unsigned long> parts;
+    int index = 0;
+    for (unsigned long part = 0; NextPart(trimmed, index, part);) parts.Push(part);
+    if (parts.Count() < 2 || parts[0] != 1 || parts[1] > LastLegacyRelease) return parts;
+    Vector<unsigned long> current;
+    for (int i = 1; i < parts.Count(); ++i) current.Push(parts[i]);
+    return current;
+}
+
 }  // namespace
 
 int CompareJavaVersions(const WString& left, const WString& right) {
-    WString a = left.Trimmed();
-    WString b = right.Trimmed();
-    int indexA = 0;
-    int indexB = 0;
-    for (;;) {
-        unsigned long partA = 0;
-        unsigned long partB = 0;
-        bool moreA = NextPart(a, indexA, partA);
-        bool moreB = NextPart(b, indexB, partB);
-        if (!moreA && !moreB) return 0;
+    Vector<unsigned long> a = VersionParts(left);
+    Vector<unsigned long> b = VersionParts(right);
+    int count = a.Count() > b.Count() ? a.Count() : b.Count();
+    for (int i = 0; i < count; ++i) {
+        // A version that ends early has zeros for its missing parts.
+        unsigned long partA = i < a.Count() ? a[i] : 0;
+        unsigned long partB = i < b.Count() ? b[i] : 0;
         if (partA != partB) return partA < partB ? -1 : 1;
     }
+    return 0;
 }
 
 bool IsJavaVersion(const WString& text) {

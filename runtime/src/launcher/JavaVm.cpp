@@ -116,8 +116,7 @@ bool Pending(Env* env, WString& exceptionText) {
 
 }  // namespace
 
-bool JavaVm::RunMain(const AString& className, const Vector<WString>& arguments, int& exitCode,
-                     Failure& failure) {
+bool JavaVm::RunMain(const AString& className, const Vector<WString>& arguments, int& exitCode, Failure& failure) {
     return CallMain(env_, className, arguments, exitCode, failure);
 }
 
@@ -161,8 +160,7 @@ bool JavaVm::CallMain(Env* env, const AString& className, const Vector<WString>&
     auto findClass = EnvFunction<jclass(CORVANE_JNICALL*)(Env*, const char*)>(env, FindClass);
     auto getStaticMethod =
         EnvFunction<jmethodID(CORVANE_JNICALL*)(Env*, jclass, const char*, const char*)>(env, GetStaticMethodID);
-    auto newArray =
-        EnvFunction<jobjectArray(CORVANE_JNICALL*)(Env*, jsize, jclass, jobject)>(env, NewObjectArray);
+    auto newArray = EnvFunction<jobjectArray(CORVANE_JNICALL*)(Env*, jsize, jclass, jobject)>(env, NewObjectArray);
     auto newString = EnvFunction<jstring(CORVANE_JNICALL*)(Env*, const jchar*, jsize)>(env, NewString);
     auto setElement =
         EnvFunction<void(CORVANE_JNICALL*)(Env*, jobjectArray, jsize, jobject)>(env, SetObjectArrayElement);

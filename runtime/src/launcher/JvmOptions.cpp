@@ -3,6 +3,7 @@
 #include "base/FileData.h"
 #include "base/Path.h"
 #include "base/Text.h"
+#include "launcher/CommandLine.h"
 
 namespace corvane::runtime {
 
@@ -12,15 +13,11 @@ constexpr int IniFileLimit = 1024 * 1024;
 
 }  // namespace
 
-Vector<WString> SplitJvmOptions(const WString& setting) {
+Vector<WString> SplitJvmOptions(const WString& text) {
+    // An empty pair of quotes names no option.
     Vector<WString> options;
-    int index = 0;
-    while (index < setting.Length()) {
-        while (index < setting.Length() && WString::IsBlank(setting[index])) ++index;
-        int start = index;
-        while (index < setting.Length() && !WString::IsBlank(setting[index])) ++index;
-        if (index > start) options.Push(setting.Substring(start, index - start));
-    }
+    for (WString& option : SplitCommandLine(text.CStr(), false))
+        if (!option.Empty()) options.Push(Move(option));
     return options;
 }
 
@@ -35,7 +32,7 @@ Vector<WString> ReadIniFileOptions(const WString& path) {
         AString line = data.Substring(start, end - start).Trimmed();
         start = end + 1;
         if (line.Empty() || line[0] == '#') continue;
-        options.Push(FromNarrow(line.CStr(), line.Length()));
+        options.AppendAll(SplitJvmOptions(FromNarrow(line.CStr(), line.Length())));
     }
     return options;
 }

@@ -5,11 +5,14 @@
 
 namespace corvane::runtime {
 
-// The options of the settings string: split on blanks.
-Vector<WString> SplitJvmOptions(const WString& setting);
+// Option text split as a Windows command line: blanks separate, double
+// quotes group and are removed, backslashes escape only before a quote;
+// empty options are dropped.
+Vector<WString> SplitJvmOptions(const WString& text);
 
-// The options of an application ini file: one per line, blank lines and
-// lines starting with '#' skipped. UTF-8 (with or without BOM) or ANSI.
+// The options of an application ini file: each line split as option text,
+// blank lines and lines starting with '#' skipped. UTF-8 (with or without
+// BOM) or ANSI.
 Vector<WString> ReadIniFileOptions(const WString& path);
 
 // An option in the VM's 8-bit encoding (the ANSI code page), %VAR%

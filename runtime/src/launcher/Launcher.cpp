@@ -5,6 +5,7 @@
 #include "launcher/Application.h"
 #include "launcher/CommandLine.h"
 #include "launcher/ErrorReporter.h"
+#include "launcher/JarCleanup.h"
 #include "launcher/MissingJava.h"
 #include "launcher/SingleInstance.h"
 #include "launcher/SplashScreen.h"
@@ -66,9 +67,10 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, La
                 settings.Number(SplashScreenTimeout, 5));
     if (!application.Prepare(failure)) return fail(failure);
     JavaRuntime runtime;
-    if (!application.FindRuntime(runtime)) {
+    WString searchNote;
+    if (!application.FindRuntime(runtime, searchNote)) {
         splash.Close();
-        HandleMissingJava(settings, reporter, application.ExeFolder());
+        HandleMissingJava(settings, reporter, application.ExeFolder(), searchNote);
         application.CleanUp();
         return FailureExitCode;
     }
@@ -90,8 +92,9 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, La
 
 int RunLauncher(LauncherKind kind) {
     Settings settings = Settings::Load();
-    MessageTable messages = MessageTable::Load();
     Vector<WString> given = SplitCommandLine(GetCommandLineW(), true);
+    if (IsJarCleanupRun(given)) return RunJarCleanup(settings, given);
+    MessageTable messages = MessageTable::Load();
     ServiceSwitch serviceSwitch = FindServiceSwitch(settings, given);
     if (serviceSwitch == ServiceSwitch::RunService) {
         ErrorReporter reporter(messages, false);

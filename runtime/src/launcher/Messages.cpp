@@ -1,35 +1,13 @@
 #include "launcher/Messages.h"
 
+#include "base/Text.h"
 #include "base/Vector.h"
+#include "contract/LauncherContract.h"
 #include "launcher/StringTable.h"
 
 namespace corvane::runtime {
 
 namespace {
-
-const wchar_t* const builtInTexts[21] = {
-    L"An instance of this program is already running.",
-    L"Error accessing file/directory: %s",
-    L"Error writing to file/directory: %s",
-    L"Unable to locate suitable Java Runtime (min %s) on this machine.",
-    L"Unable to load JVM: %s",
-    L"Unable to locate JNI interfaces in %s",
-    L"Unable to create JVM instance using %s",
-    L"Unable to attach thread to the JVM.",
-    L"Error locating class: %s",
-    L"Error locating method: %s",
-    L"Error instantiating object: %s",
-    L"Error assigning string argument: %s",
-    L"Error invoking method: %s",
-    L"Service installed: %s",
-    L"Service uninstalled: %s",
-    L"Service is already installed: %s",
-    L"The %s service has started.",
-    L"The %s service has stopped.",
-    L"The %s service failed to start.",
-    L"The %s service has timed out during a stop request and will be terminated.",
-    L"This program can only be run as a service.",
-};
 
 BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR context) {
     reinterpret_cast<Vector<LANGID>*>(context)->Push(language);
@@ -40,10 +18,14 @@ BOOL CALLBACK CollectLanguage(HMODULE, LPCWSTR, LPCWSTR, WORD language, LONG_PTR
 
 LANGID MessageTable::ChooseLanguage(const LANGID* languages, int count, LANGID wanted) {
     if (count == 0) return wanted;
-    for (int i = 0; i < count; ++i)
-        if (languages[i] == wanted) return languages[i];
-    for (int i = 0; i < count; ++i)
-        if (PRIMARYLANGID(languages[i]) == PRIMARYLANGID(wanted)) return languages[i];
+    // The user's language, then English as the one most users can read.
+    const LANGID preferred[] = {wanted, MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US)};
+    for (LANGID exact : preferred) {
+        for (int i = 0; i < count; ++i)
+            if (languages[i] == exact) return languages[i];
+        for (int i = 0; i < count; ++i)
+            if (PRIMARYLANGID(languages[i]) == PRIMARYLANGID(exact)) return languages[i];
+    }
     return languages[0];
 }
 
@@ -53,15 +35,15 @@ MessageTable MessageTable::Load() {
     EnumResourceLanguagesW(GetModuleHandleW(nullptr), reinterpret_cast<LPCWSTR>(RT_STRING), MAKEINTRESOURCEW(1),
                            CollectLanguage, reinterpret_cast<LONG_PTR>(&languages));
     table.language_ = ChooseLanguage(languages.begin(), languages.Count(), GetUserDefaultUILanguage());
-    for (int i = 0; i < 21; ++i) {
+    for (int i = 0; i < contract::MessageCount; ++i) {
         if (!languages.Empty()) table.texts_[i] = ResourceString(i + 1, table.language_);
-        if (table.texts_[i].Empty()) table.texts_[i] = builtInTexts[i];
+        if (table.texts_[i].Empty()) table.texts_[i] = FromUtf16(contract::BuiltInMessages[i]);
     }
     return table;
 }
 
 WString MessageTable::Text(int number) const {
-    if (number < 1 || number > 21) return WString();
+    if (number < 1 || number > contract::MessageCount) return WString();
     return texts_[number - 1];
 }
 

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "base/String.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 
@@ -33,7 +34,7 @@ enum MessageNumber {
 
 // The message string table in the language that best fits the user:
 // the user interface language, else one of the same primary language, else
-// the first table. Built-in English texts stand in for missing strings.
+// US English, else any English, else the first table. Built-in English texts stand in for missing strings.
 class MessageTable {
 public:
     static MessageTable Load();
@@ -46,7 +47,7 @@ public:
     WString Format(int number, const WString& argument) const;
 
 private:
-    WString texts_[21];
+    WString texts_[contract::MessageCount];
     LANGID language_ = 0;
 };
 

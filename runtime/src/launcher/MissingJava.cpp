@@ -12,7 +12,8 @@ namespace {
 
 void OpenWithShell(const WString& target, const WString& folder) {
     auto shellExecute = SystemFunctionAs<decltype(&ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
-    if (shellExecute) shellExecute(nullptr, L"open", target.CStr(), nullptr, folder.Empty() ? nullptr : folder.CStr(), SW_SHOWNORMAL);
+    if (shellExecute)
+        shellExecute(nullptr, L"open", target.CStr(), nullptr, folder.Empty() ? nullptr : folder.CStr(), SW_SHOWNORMAL);
 }
 
 // A program starts directly; anything else (an installer package, a
@@ -35,9 +36,10 @@ void StartProgram(const WString& path, const WString& folder) {
 
 }  // namespace
 
-void HandleMissingJava(const Settings& settings, const ErrorReporter& reporter, const WString& exeFolder) {
+void HandleMissingJava(const Settings& settings, const ErrorReporter& reporter, const WString& exeFolder,
+                       const WString& searchNote) {
     using namespace contract;
-    if (settings.Flag(JvmErrMsg)) reporter.Report(MsgNoJava, settings.Text(JvmMinVer));
+    if (settings.Flag(JvmErrMsg)) reporter.Report(MsgNoJava, settings.Text(JvmMinVer), searchNote);
     const WString& url = settings.Text(JvmErrUrl);
     if (!url.Empty()) OpenWithShell(url, WString());
     const WString& program = settings.Text(JvmErrExe);

@@ -18,7 +18,9 @@ HANDLE originalError = nullptr;
 }  // namespace
 
 HANDLE UncapturedStream(DWORD stream) {
-    HANDLE original = stream == STD_ERROR_HANDLE ? originalError : stream == STD_OUTPUT_HANDLE ? originalOutput : nullptr;
+    HANDLE original = stream == STD_ERROR_HANDLE    ? originalError
+                      : stream == STD_OUTPUT_HANDLE ? originalOutput
+                                                    : nullptr;
     return original ? original : GetStdHandle(stream);
 }
 

@@ -14,8 +14,16 @@ bool EnterWorkingDirectory(const WString& appDir, bool stayInCurrent, const WStr
 // 3 normal, 4 below normal, 5 idle; other values leave it unchanged.
 void ApplyProcessPriority(int setting);
 
-// Sends the standard output or error stream to a file: `append` keeps what is
-// there. The file is taken against the working directory.
-bool RedirectStream(DWORD stream, const WString& file, bool append, Failure& failure);
+// A standard stream's file, when `enabled`; `append` keeps what is there.
+struct StreamFile {
+    bool enabled;
+    WString file;
+    bool append;
+};
+
+// Sends standard output and error to their files, taken against the working
+// directory, creating missing folders. One file named for both streams is
+// opened once and shared.
+bool RedirectStandardStreams(const StreamFile& out, const StreamFile& err, Failure& failure);
 
 }  // namespace corvane::runtime

@@ -79,8 +79,7 @@ WString RegistryReader::StringValue(const wchar_t* name) const {
     WString value;
     int units = static_cast<int>(bytes / sizeof(wchar_t)) + 1;
     wchar_t* buffer = value.Buffer(units);
-    if (Api().queryValue(key_.Get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &bytes) !=
-        ERROR_SUCCESS)
+    if (Api().queryValue(key_.Get(), name, nullptr, nullptr, reinterpret_cast<BYTE*>(buffer), &bytes) != ERROR_SUCCESS)
         return WString();
     value.SetLength(static_cast<int>(bytes / sizeof(wchar_t)));
     value.TrimAtZero();

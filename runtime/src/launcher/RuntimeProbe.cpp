@@ -32,11 +32,9 @@ WString VersionInReleaseFile(const WString& path) {
     return WString();
 }
 
-unsigned short OwnMachine() {
-    return sizeof(void*) == 8 ? IMAGE_FILE_MACHINE_AMD64 : IMAGE_FILE_MACHINE_I386;
-}
-
 }  // namespace
+
+unsigned short OwnMachine() { return sizeof(void*) == 8 ? IMAGE_FILE_MACHINE_AMD64 : IMAGE_FILE_MACHINE_I386; }
 
 WString ReleaseFileVersion(const WString& home) {
     if (home.Empty()) return WString();
@@ -45,15 +43,15 @@ WString ReleaseFileVersion(const WString& home) {
     return version;
 }
 
-bool HasOwnBitness(const WString& dllPath) {
+unsigned short ImageMachine(const WString& dllPath) {
     AString header;
-    if (!ReadFileData(dllPath, header, 4096) || header.Length() < 0x40) return false;
+    if (!ReadFileData(dllPath, header, 4096) || header.Length() < 0x40) return 0;
     auto byteAt = [&](int offset) { return static_cast<unsigned>(static_cast<unsigned char>(header[offset])); };
     unsigned peOffset = byteAt(0x3C) | byteAt(0x3D) << 8 | byteAt(0x3E) << 16 | byteAt(0x3F) << 24;
-    if (byteAt(0) != 'M' || byteAt(1) != 'Z' || peOffset + 6 > static_cast<unsigned>(header.Length())) return false;
+    if (byteAt(0) != 'M' || byteAt(1) != 'Z' || peOffset + 6 > static_cast<unsigned>(header.Length())) return 0;
     int pe = static_cast<int>(peOffset);
-    if (byteAt(pe) != 'P' || byteAt(pe + 1) != 'E' || byteAt(pe + 2) != 0 || byteAt(pe + 3) != 0) return false;
-    return (byteAt(pe + 4) | byteAt(pe + 5) << 8) == OwnMachine();
+    if (byteAt(pe) != 'P' || byteAt(pe + 1) != 'E' || byteAt(pe + 2) != 0 || byteAt(pe + 3) != 0) return 0;
+    return static_cast<unsigned short>(byteAt(pe + 4) | byteAt(pe + 5) << 8);
 }
 
 WString FindJvmDll(const WString& home, const wchar_t* const* vmNames, int vmCount) {

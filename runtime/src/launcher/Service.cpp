@@ -99,8 +99,9 @@ int RunApplication() {
     Failure failure;
     if (!application.Prepare(failure)) return FailStart(application, failure);
     JavaRuntime runtime;
-    if (!application.FindRuntime(runtime)) {
-        failure.Set(MsgNoJava, settings.Text(JvmMinVer));
+    WString searchNote;
+    if (!application.FindRuntime(runtime, searchNote)) {
+        failure.Set(MsgNoJava, settings.Text(JvmMinVer), searchNote);
         return FailStart(application, failure);
     }
     if (!application.StartVm(runtime, OnServiceExit, failure)) return FailStart(application, failure);
@@ -188,7 +189,8 @@ bool InstallService(const Settings& settings, const ErrorReporter& reporter, Lau
     WString exePath = ModulePath();
     WString commandLine = WString(L"\"") + exePath + L"\" " + settings.Text(ServiceModeSwitch);
     if (settings.Flag(SvcAllowCustomize)) {
-        for (int i = 1; i < arguments.Count(); ++i) commandLine += WString(L" ") + QuoteCommandLineArgument(arguments[i]);
+        for (int i = 1; i < arguments.Count(); ++i)
+            commandLine += WString(L" ") + QuoteCommandLineArgument(arguments[i]);
     }
     ServiceHandle manager(api->openManager(nullptr, nullptr, SC_MANAGER_CREATE_SERVICE));
     if (!manager) return ReportSystemError(reporter, name);

@@ -23,9 +23,8 @@ const ServiceApi* ServiceApi::Get() {
                   Bind(api.queryStatus, "QueryServiceStatus") && Bind(api.closeHandle, "CloseServiceHandle") &&
                   Bind(api.startDispatcher, "StartServiceCtrlDispatcherW") &&
                   Bind(api.registerHandler, "RegisterServiceCtrlHandlerExW") &&
-                  Bind(api.setStatus, "SetServiceStatus") &&
-                  Bind(api.registerEventSource, "RegisterEventSourceW") && Bind(api.reportEvent, "ReportEventW") &&
-                  Bind(api.deregisterEventSource, "DeregisterEventSource") &&
+                  Bind(api.setStatus, "SetServiceStatus") && Bind(api.registerEventSource, "RegisterEventSourceW") &&
+                  Bind(api.reportEvent, "ReportEventW") && Bind(api.deregisterEventSource, "DeregisterEventSource") &&
                   Bind(api.createKey, "RegCreateKeyExW") && Bind(api.setValue, "RegSetValueExW") &&
                   Bind(api.deleteKey, "RegDeleteKeyW") && Bind(api.closeKey, "RegCloseKey");
         state = ok ? 1 : -1;

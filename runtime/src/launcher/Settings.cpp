@@ -16,16 +16,14 @@ Settings Settings::Load() {
     return settings;
 }
 
-const WString& Settings::Text(contract::SettingId id) const {
-    return texts_[id - contract::FirstSettingId];
-}
+const WString& Settings::Text(contract::SettingId id) const { return texts_[id - contract::FirstSettingId]; }
 
 int Settings::Number(contract::SettingId id, int fallback) const { return TextToInt(Text(id), fallback); }
 
 void Settings::Set(contract::SettingId id, const WString& text) {
     int index = id - contract::FirstSettingId;
     if (index < 0 || index >= Count) return;
-    texts_[index] = text.Equals(L"<null>") ? WString() : text;
+    texts_[index] = text == FromAscii(contract::EmptySettingText) ? WString() : text;
 }
 
 }  // namespace corvane::runtime

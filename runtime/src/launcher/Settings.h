@@ -1,17 +1,17 @@
 #pragma once
 
 #include "base/String.h"
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 
-// The launcher's settings string table (ids 1001-1043), read as UTF-16.
+// The launcher's settings string table (contract::SettingId), read as UTF-16.
 class Settings {
 public:
     // Reads the table of the running module.
     static Settings Load();
 
-    // Empty for "<null>" and for a missing string.
+    // Empty for contract::EmptySettingText and for a missing string.
     const WString& Text(contract::SettingId id) const;
     // The decimal value, or `fallback` when the text holds no number.
     int Number(contract::SettingId id, int fallback = 0) const;

@@ -1,7 +1,7 @@
 #include "launcher/SplashScreen.h"
 
 #include "base/SystemLibrary.h"
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 

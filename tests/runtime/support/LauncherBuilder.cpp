@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <fstream>
 
-#include "runtime/common/LauncherContract.h"
+#include "contract/LauncherContract.h"
+#include "core/generate/ResourceScript.h"
 #include "tests/runtime/support/Subprocess.h"
 #include "tests/runtime/support/Toolchain.h"
 
@@ -45,14 +46,17 @@ std::string WideForm(const std::string& utf8, bool withZero) {
 // The generator's setting text: ASCII as a narrow string with doubled
 // backslashes and quotes, anything else in the wide form.
 std::string SettingText(const std::string& text) {
-    if (text.empty()) return "\"<null>\"";
+    if (text.empty()) return "\"" + std::string(contract::EmptySettingText) + "\"";
     for (unsigned char c : text)
         if (c >= 0x80) return WideForm(text, false);
     std::string out = "\"";
     for (char c : text) {
-        if (c == '\\') out += "\\\\";
-        else if (c == '"') out += "\"\"";
-        else out += c;
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '"')
+            out += "\"\"";
+        else
+            out += c;
     }
     return out + "\"";
 }
@@ -72,16 +76,33 @@ void WriteLe(std::string& out, std::uint64_t value, int bytes) {
 LauncherSetup::LauncherSetup() {
     using namespace contract;
     const std::map<int, std::string> defaults = {
-        {JvmMinVer, "1.2.0"},      {JvmSearchOrder, "012345"}, {DeleteJars, "0"},
-        {ExtractJarsLocal, "2"},   {InstallCmd, "-install"},   {UninstallCmd, "-uninstall"},
-        {ServiceModeSwitch, "-startlauncherinservicemode"},    {AllPathsRelative, "0"},
-        {StayInCurrentDir, "0"},   {StopExit, "0"},            {ServiceManual, "0"},
-        {ServiceInteractWithDesktop, "0"},                     {RedirectStdOutType, "2"},
-        {RedirectStdErrType, "2"}, {RedirectStdOut, "stdout.log"}, {RedirectStdErr, "stderr.log"},
-        {StdOutAppend, "0"},       {StdErrAppend, "0"},        {AllowMultipleInstance, "0"},
-        {SplashScreenTitle, "Loading application..."},         {SplashScreenWatch, "1"},
-        {SplashScreenTimeout, "5"}, {ProcessPriority, "3"},    {RunAsServiceOnly, "0"},
-        {SvcAllowCustomize, "0"},  {MultiInstanceInvoke, "0"}, {JvmErrMsg, "1"},
+        {JvmMinVer, "1.2.0"},
+        {JvmSearchOrder, "012345"},
+        {DeleteJars, "0"},
+        {ExtractJarsLocal, "2"},
+        {InstallCmd, "-install"},
+        {UninstallCmd, "-uninstall"},
+        {ServiceModeSwitch, "-startlauncherinservicemode"},
+        {AllPathsRelative, "0"},
+        {StayInCurrentDir, "0"},
+        {StopExit, "0"},
+        {ServiceManual, "0"},
+        {ServiceInteractWithDesktop, "0"},
+        {RedirectStdOutType, "2"},
+        {RedirectStdErrType, "2"},
+        {RedirectStdOut, "stdout.log"},
+        {RedirectStdErr, "stderr.log"},
+        {StdOutAppend, "0"},
+        {StdErrAppend, "0"},
+        {AllowMultipleInstance, "0"},
+        {SplashScreenTitle, "Loading application..."},
+        {SplashScreenWatch, "1"},
+        {SplashScreenTimeout, "5"},
+        {ProcessPriority, "3"},
+        {RunAsServiceOnly, "0"},
+        {SvcAllowCustomize, "0"},
+        {MultiInstanceInvoke, "0"},
+        {JvmErrMsg, "1"},
     };
     for (int id = FirstSettingId; id <= LastSettingId; ++id) settings[id] = "";
     for (const auto& [id, text] : defaults) settings[id] = text;
@@ -97,7 +118,8 @@ std::string EncodeClassName(const std::string& className) {
     std::string out;
     char pair[4];
     for (size_t i = 0; i < className.size(); ++i) {
-        unsigned value = static_cast<unsigned char>(className[i]) ^ contract::ClassNameKey[i % contract::ClassNameKeyLength];
+        unsigned value =
+            static_cast<unsigned char>(className[i]) ^ contract::ClassNameKey[i % contract::ClassNameKeyLength];
         std::snprintf(pair, sizeof pair, "%02X", value);
         out += pair;
     }
@@ -105,37 +127,20 @@ std::string EncodeClassName(const std::string& className) {
 }
 
 std::vector<std::string> EnglishMessages() {
-    return {"An instance of this program is already running.",
-            "Error accessing file/directory: %s",
-            "Error writing to file/directory: %s",
-            "Unable to locate suitable Java Runtime (min %s) on this machine.",
-            "Unable to load JVM: %s",
-            "Unable to locate JNI interfaces in %s",
-            "Unable to create JVM instance using %s",
-            "Unable to attach thread to the JVM.",
-            "Error locating class: %s",
-            "Error locating method: %s",
-            "Error instantiating object: %s",
-            "Error assigning string argument: %s",
-            "Error invoking method: %s",
-            "Service installed: %s",
-            "Service uninstalled: %s",
-            "Service is already installed: %s",
-            "The %s service has started.",
-            "The %s service has stopped.",
-            "The %s service failed to start.",
-            "The %s service has timed out during a stop request and will be terminated.",
-            "This program can only be run as a service."};
+    std::vector<std::string> texts;
+    for (const char16_t* text : contract::BuiltInMessages)
+        texts.emplace_back(text, text + std::char_traits<char16_t>::length(text));
+    return texts;
 }
 
 std::string PackJarData(const std::vector<EmbeddedFile>& files) {
     std::string data;
-    WriteLe(data, files.size(), 4);
+    WriteLe(data, files.size(), contract::JarCountSize);
     for (const EmbeddedFile& file : files) {
         data += file.name;
         data += '\0';
-        WriteLe(data, file.fileTime, 8);
-        WriteLe(data, file.content.size(), 4);
+        WriteLe(data, file.fileTime, contract::JarTimeSize);
+        WriteLe(data, file.content.size(), contract::JarSizeSize);
         data += file.content;
     }
     return data;
@@ -147,17 +152,14 @@ std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFol
     std::string object = workFolder + "/launcher.res.o";
     std::ofstream rc(script, std::ios::binary);
     rc << "LANGUAGE 0,0\r\n";
-    if (!setup.splashBitmap.empty()) rc << "1 BITMAP DISCARDABLE " << QuotedPath(setup.splashBitmap) << "\r\n";
+    if (!setup.splashBitmap.empty())
+        rc << contract::SplashBitmapId << " BITMAP DISCARDABLE " << QuotedPath(setup.splashBitmap) << "\r\n";
     if (!setup.embedded.empty()) {
         std::string jarData = workFolder + "/jardata";
         std::ofstream(jarData, std::ios::binary) << PackJarData(setup.embedded);
-        rc << "1 RCDATA " << QuotedPath(jarData) << "\r\n";
+        rc << contract::JarDataId << " RCDATA " << QuotedPath(jarData) << "\r\n";
     }
-    rc << "1 DIALOG DISCARDABLE 0,0,304,166\r\nSTYLE 0x80L | 0x80000000L | 0x00C00000L | 0x00080000L\r\n"
-          "CAPTION \"Error\"\r\nFONT 8, \"MS Sans Serif\"\r\nBEGIN\r\nDEFPUSHBUTTON \"OK\",1,134,145,50,14\r\n"
-          "ICON \"\",1000,7,7,32,32\r\nLTEXT \"\",1001,45,7,250,32,0x00000000L | 0x00000080L | 0x00000200L | "
-          "0x00008000L\r\nLTEXT \"Details:\",-1,7,43,24,8\r\nEDITTEXT 1002,7,55,290,85,0x0004L | 0x0800L | "
-          "0x00100000L | 0x00200000L\r\nEND\r\n";
+    for (const std::string& line : ErrorDialogLines()) rc << line << "\r\n";
     rc << "STRINGTABLE DISCARDABLE\r\nBEGIN\r\n";
     for (const auto& [id, text] : setup.settings) rc << id << " " << SettingText(text) << "\r\n";
     rc << "END\r\n";
@@ -174,8 +176,14 @@ std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFol
     if (compiled.exitCode != 0) return "windres: " + compiled.out + compiled.err;
     std::vector<std::string> link = {tools.ld, "-Bstatic", "-s", "--gc-sections"};
     if (!setup.console) link.push_back("--subsystem"), link.push_back("windows");
-    std::vector<std::string> rest = {"-o", exePath, tools.runtimeDir + (setup.console ? "/c.o" : "/w.o"), object,
-                                     tools.crt2, tools.crtBegin, tools.crtEnd, "-L" + tools.runtimeDir};
+    std::vector<std::string> rest = {"-o",
+                                     exePath,
+                                     tools.runtimeDir + (setup.console ? "/c.o" : "/w.o"),
+                                     object,
+                                     tools.crt2,
+                                     tools.crtBegin,
+                                     tools.crtEnd,
+                                     "-L" + tools.runtimeDir};
     link.insert(link.end(), rest.begin(), rest.end());
     for (const std::string& dir : tools.libraryDirs) link.push_back("-L" + dir);
     for (const char* lib : {"-lruntime", "-lmingw32", "-lgcc", "-lmoldname", "-lmingwex", "-lmsvcrt", "-lgdi32",

@@ -44,7 +44,8 @@ std::string WineTest::InstallTestJvm(const std::string& home, const std::string&
     fs::create_directories(binDir / vm);
     fs::copy_file(CORVANE_TEST_JVM_DIR "/jvm.dll", binDir / vm / "jvm.dll", fs::copy_options::overwrite_existing);
     fs::copy_file(CORVANE_TEST_JVM_DIR "/testdep.dll", binDir / "testdep.dll", fs::copy_options::overwrite_existing);
-    if (!version.empty()) WriteFile(Path(home) + "/release", "IMPLEMENTOR=\"Test\"\nJAVA_VERSION=\"" + version + "\"\n");
+    if (!version.empty())
+        WriteFile(Path(home) + "/release", "IMPLEMENTOR=\"Test\"\nJAVA_VERSION=\"" + version + "\"\n");
     return (binDir / vm / "jvm.dll").string();
 }
 
@@ -69,9 +70,10 @@ LauncherRun WineTest::Run(const std::string& exe, const std::vector<std::string>
                           const std::string& logName) {
     std::string logFile = Path(logName);
     fs::remove(logFile);
-    std::map<std::string, std::string> environment = {
-        {"WINEDEBUG", "-all"}, {"CORVANE_TESTJVM_LOG", WindowsPath(logFile)}, {"JAVA_HOME", ""},
-        {"CORVANE_NO_DIALOGS", "1"}};
+    std::map<std::string, std::string> environment = {{"WINEDEBUG", "-all"},
+                                                      {"CORVANE_TESTJVM_LOG", WindowsPath(logFile)},
+                                                      {"JAVA_HOME", ""},
+                                                      {"CORVANE_NO_DIALOGS", "1"}};
     std::string display = DisplayOfTheSuite();
     if (!display.empty()) environment["DISPLAY"] = display;
     for (const auto& [name, value] : env) environment[name] = value;

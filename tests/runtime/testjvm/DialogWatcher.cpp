@@ -47,7 +47,8 @@ int main() {
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
-    if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) return 2;
+    if (!CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+        return 2;
     Search search{process.dwProcessId, nullptr};
     for (int i = 0; i < 200 && !search.dialog; ++i) {
         if (WaitForSingleObject(process.hProcess, 50) == WAIT_OBJECT_0) break;

@@ -113,7 +113,8 @@ void LogAnsi(const char* key, const char* value) {
 }
 
 // Logs whether each class path entry can be opened by its 8-bit name, as a
-// VM would open it.
+// VM would open it, and keeps it open without delete sharing until the
+// process ends, as Java does with its JARs.
 void LogClassPathReachability(const char* option) {
     const char prefix[] = "-Djava.class.path=";
     for (int i = 0; prefix[i]; ++i)
@@ -125,6 +126,7 @@ void LogClassPathReachability(const char* option) {
         while (cursor[length] && cursor[length] != ';' && length < 2047) ++length;
         lstrcpynA(entry, cursor, length + 1);
         LogNumber("cpreadable", GetFileAttributesA(entry) != INVALID_FILE_ATTRIBUTES);
+        CreateFileA(entry, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
         cursor += length;
         if (*cursor == ';') ++cursor;
     }
@@ -216,7 +218,9 @@ unsigned char ExceptionCheck(Env*) { return pending != nullptr; }
 void DeleteLocalRef(Env*, Object*) {}
 Object* GetObjectClass(Env*, Object* object) { return object ? NewObject(0, L"java/lang/Throwable", -1) : nullptr; }
 Object* GetMethodID(Env*, Object*, const char* name, const char*) { return NewObjectA(4, name); }
-Object* CallObjectMethodA(Env*, Object* object, Object*, const void*) { return NewObject(1, object->text, object->length); }
+Object* CallObjectMethodA(Env*, Object* object, Object*, const void*) {
+    return NewObject(1, object->text, object->length);
+}
 
 Object* GetStaticMethodID(Env*, Object* type, const char* name, const char* signature) {
     LogAnsi("method", name);
@@ -226,7 +230,8 @@ Object* GetStaticMethodID(Env*, Object* type, const char* name, const char* sign
 }
 
 void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* args) {
-    if (lstrcmpW(type->text, L"java/lang/System") == 0) CallExit(static_cast<int>(*reinterpret_cast<const jint*>(args)));
+    if (lstrcmpW(type->text, L"java/lang/System") == 0)
+        CallExit(static_cast<int>(*reinterpret_cast<const jint*>(args)));
     LogWide("main", type->text, type->length);
     const Object* array = args[0];
     LogNumber("argc", array->count);
@@ -236,7 +241,8 @@ void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* arg
     bool printAndExit = StartsWith(name, L"test/PrintExit");
     if (StartsWith(name, L"test/Throw")) pending = NewObject(3, L"java.lang.IllegalStateException: boom", -1);
     if (StartsWith(name, L"test/ThreadExit"))
-        appThread = CreateThread(nullptr, 0, ThreadExit, reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 15))), 0, nullptr);
+        appThread = CreateThread(nullptr, 0, ThreadExit,
+                                 reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 15))), 0, nullptr);
     if (StartsWith(name, L"test/Service")) {
         bool stop = array->count > 0 && lstrcmpW(array->items[0]->text, L"stop") == 0;
         if (stop) {
@@ -247,7 +253,8 @@ void CallStaticVoidMethodA(Env*, Object* type, Object*, const Object* const* arg
         }
     }
     if (StartsWith(name, L"test/Sleep"))
-        appThread = CreateThread(nullptr, 0, SleepThread, reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 10))), 0, nullptr);
+        appThread = CreateThread(nullptr, 0, SleepThread,
+                                 reinterpret_cast<void*>(static_cast<INT_PTR>(NumberAfter(name + 10))), 0, nullptr);
     if (StartsWith(name, L"test/Window")) appThread = CreateThread(nullptr, 0, WindowThread, nullptr, 0, nullptr);
     if (StartsWith(name, L"test/Print")) {
         DWORD written = 0;
@@ -356,25 +363,32 @@ void LogWindows(const char* key) {
     wchar_t flag[8];
     if (!GetEnvironmentVariableW(L"CORVANE_TESTJVM_WINDOWS", flag, 8)) return;
     HMODULE user = LoadLibraryW(L"user32.dll");
-    auto enumWindows = reinterpret_cast<EnumWindowsFunction>(reinterpret_cast<void*>(GetProcAddress(user, "EnumWindows")));
-    WindowLogging logging{key,
-                          reinterpret_cast<WindowProcessFunction>(reinterpret_cast<void*>(GetProcAddress(user, "GetWindowThreadProcessId"))),
-                          reinterpret_cast<IsWindowVisibleFunction>(reinterpret_cast<void*>(GetProcAddress(user, "IsWindowVisible"))),
-                          reinterpret_cast<GetWindowTextFunction>(reinterpret_cast<void*>(GetProcAddress(user, "GetWindowTextW")))};
+    auto enumWindows =
+        reinterpret_cast<EnumWindowsFunction>(reinterpret_cast<void*>(GetProcAddress(user, "EnumWindows")));
+    WindowLogging logging{
+        key,
+        reinterpret_cast<WindowProcessFunction>(
+            reinterpret_cast<void*>(GetProcAddress(user, "GetWindowThreadProcessId"))),
+        reinterpret_cast<IsWindowVisibleFunction>(reinterpret_cast<void*>(GetProcAddress(user, "IsWindowVisible"))),
+        reinterpret_cast<GetWindowTextFunction>(reinterpret_cast<void*>(GetProcAddress(user, "GetWindowTextW")))};
     enumWindows(LogWindow, reinterpret_cast<LPARAM>(&logging));
 }
 
-using CreateWindowFunction = HWND(WINAPI*)(DWORD, const wchar_t*, const wchar_t*, DWORD, int, int, int, int, HWND, HMENU, HINSTANCE, void*);
+using CreateWindowFunction = HWND(WINAPI*)(DWORD, const wchar_t*, const wchar_t*, DWORD, int, int, int, int, HWND,
+                                           HMENU, HINSTANCE, void*);
 using ShowWindowFunction = BOOL(WINAPI*)(HWND, int);
 using PeekMessageFunction = BOOL(WINAPI*)(MSG*, HWND, UINT, UINT, UINT);
 using DispatchMessageFunction = LRESULT(WINAPI*)(const MSG*);
 
 DWORD WINAPI WindowThread(void*) {
     HMODULE user = LoadLibraryW(L"user32.dll");
-    auto createWindow = reinterpret_cast<CreateWindowFunction>(reinterpret_cast<void*>(GetProcAddress(user, "CreateWindowExW")));
+    auto createWindow =
+        reinterpret_cast<CreateWindowFunction>(reinterpret_cast<void*>(GetProcAddress(user, "CreateWindowExW")));
     auto showWindow = reinterpret_cast<ShowWindowFunction>(reinterpret_cast<void*>(GetProcAddress(user, "ShowWindow")));
-    auto peekMessage = reinterpret_cast<PeekMessageFunction>(reinterpret_cast<void*>(GetProcAddress(user, "PeekMessageW")));
-    auto dispatchMessage = reinterpret_cast<DispatchMessageFunction>(reinterpret_cast<void*>(GetProcAddress(user, "DispatchMessageW")));
+    auto peekMessage =
+        reinterpret_cast<PeekMessageFunction>(reinterpret_cast<void*>(GetProcAddress(user, "PeekMessageW")));
+    auto dispatchMessage =
+        reinterpret_cast<DispatchMessageFunction>(reinterpret_cast<void*>(GetProcAddress(user, "DispatchMessageW")));
     HWND window = createWindow(0, L"STATIC", L"Application window", WS_OVERLAPPEDWINDOW, 10, 10, 200, 100, nullptr,
                                nullptr, nullptr, nullptr);
     showWindow(window, SW_SHOW);

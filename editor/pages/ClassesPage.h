@@ -1,0 +1,55 @@
+#pragma once
+
+#include "editor/pages/ProjectPage.h"
+
+class QCheckBox;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace corvane::editor {
+
+// The Classpath page: the class path and the embedded JAR list, each with
+// buttons that append files and folders.
+class ClassesPage : public ProjectPage {
+    Q_OBJECT
+
+public:
+    explicit ClassesPage(PageHost& host);
+
+    void Store(corvane::Project& project) const override;
+    void Describe(EditedValues& values) const override;
+
+    void ShowClasspathTab();
+
+    void AddJarEntries(QPlainTextEdit* edit);
+    void AddFolderEntry(QPlainTextEdit* edit);
+    void ClasspathAddJarClick();
+    void ClasspathAddFolderClick();
+    void EmbedAddJarClick();
+    void EmbedAddFolderClick();
+
+protected:
+    void LoadControls(const corvane::Project& project) override;
+
+private:
+    QTabWidget* ClasspathTabSheets = nullptr;
+    QWidget* ClasspathTab = nullptr;
+    QWidget* EmbeddedJarTab = nullptr;
+    QLabel* DelimitLabel = nullptr;
+    QLabel* JarDelimitLabel = nullptr;
+    QPlainTextEdit* Classpath = nullptr;
+    QPushButton* ClasspathAddJar = nullptr;
+    QPushButton* ClasspathAddFolder = nullptr;
+    QPlainTextEdit* JarFiles = nullptr;
+    QPushButton* EmbedAddJar = nullptr;
+    QPushButton* EmbedAddFolder = nullptr;
+    QComboBox* ExtractJarsLocal = nullptr;
+    QCheckBox* DeleteJars = nullptr;
+    QFileDialog* OpenJarDialog = nullptr;
+};
+
+}  // namespace corvane::editor

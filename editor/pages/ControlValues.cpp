@@ -1,0 +1,27 @@
+#include "editor/pages/ControlValues.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include "editor/pages/ListText.h"
+
+namespace corvane::editor {
+
+std::string TextOf(const QLineEdit* edit) { return edit->text().toStdString(); }
+
+void SetText(QLineEdit* edit, const std::string& value) { edit->setText(QString::fromStdString(value)); }
+
+std::string ListOf(const QPlainTextEdit* edit) { return JoinLines(edit->toPlainText().toStdString()); }
+
+void SetList(QPlainTextEdit* edit, const std::string& value) {
+    edit->setPlainText(QString::fromStdString(SplitLines(value)));
+}
+
+int Flag(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
+
+void SetFlag(QAbstractButton* box, int value) { box->setChecked(value != 0); }
+
+void SetYesNo(QRadioButton* yes, QRadioButton* no, int value) { (value == 1 ? yes : no)->setChecked(true); }
+
+}  // namespace corvane::editor

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+namespace corvane::editor {
+
+// The editor's questions carry the caption "Confirmation" and the warning icon.
+QMessageBox::StandardButton AskConfirmation(QWidget* parent, const QString& text, QMessageBox::StandardButtons buttons);
+
+// Errors carry the caption "Error" and the error icon.
+void ShowError(QWidget* parent, const QString& text);
+
+// Routes the core's error reports (no console) into ShowError.
+void InstallErrorMessageBox();
+
+}  // namespace corvane::editor

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+namespace corvane {
+class Project;
+}
+
+namespace corvane::editor {
+
+// What a page asks of the window that shows it. The pages know the window
+// only through this, so they stay free of the shell.
+class PageHost {
+public:
+    // The project being edited; its file names the folder that relative
+    // paths start from. The Messages page adds and removes its sets at once.
+    virtual corvane::Project& WorkingProject() = 0;
+
+    // The never-edited record of defaults.
+    virtual const corvane::Project& DefaultProject() const = 0;
+
+    // The folder the browse dialogs open in, and remembering a chosen one.
+    virtual std::string BrowseFolder() const = 0;
+    virtual void RememberBrowseFolder(const std::string& folder) = 0;
+
+    // Makes the folder that a page path names the current folder (relative
+    // to the project's folder); false when it does not exist.
+    virtual bool EnterFileFolder(const std::string& path) const = 0;
+
+protected:
+    ~PageHost() = default;
+};
+
+}  // namespace corvane::editor

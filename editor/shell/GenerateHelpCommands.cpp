@@ -1,0 +1,21 @@
+// The Generate and Help commands of the main window.
+#include <QStackedWidget>
+
+#include "editor/shell/Manual.h"
+#include "editor/shell/TGenerateForm.h"
+#include "editor/shell/TMainForm.h"
+
+namespace corvane::editor {
+
+void TMainForm::GenerateProjectExecute() {
+    // The console keeps the window disabled during a run; a second start
+    // would share the process's current directory with the first.
+    if (generateForm_->IsGenerating()) return;
+    PagesToProject(WorkingProject);
+    EnterProjectFolder();
+    generateForm_->Generate(this, WorkingProject);
+}
+
+void TMainForm::HelpExecute() { OpenManual(this, PageHelpUrl(TabSheets->currentIndex())); }
+
+}  // namespace corvane::editor

@@ -1,0 +1,36 @@
+#include "editor/shell/Manual.h"
+
+#include <iterator>
+
+#include <QDesktopServices>
+#include <QFileInfo>
+
+#include "editor/pages/MessageBoxes.h"
+#include "editor/shell/ManualSections.h"
+#include "editor/shell/Preferences.h"
+
+namespace corvane::editor {
+
+QUrl ManualUrl(const char* file, const char* anchor) {
+    QUrl url = QUrl::fromLocalFile(QString::fromStdString(ProgramFolder()) + QLatin1String("/") +
+                                   QLatin1String(ManualFolder) + QLatin1String("/") + QLatin1String(file));
+    if (anchor != nullptr) url.setFragment(QLatin1String(anchor));
+    return url;
+}
+
+QUrl PageHelpUrl(int pageIndex) {
+    if (pageIndex < 0 || pageIndex >= static_cast<int>(std::size(PageSections))) return ManualUrl(ManualContents);
+    return ManualUrl(ManualPagesFile, PageSections[pageIndex]);
+}
+
+void OpenManual(QWidget* parent, const QUrl& url) {
+    const QString file = url.toLocalFile();
+    if (!QFileInfo(file).isFile()) {
+        ShowError(parent, QStringLiteral("The manual was not found:\n%1").arg(file));
+        return;
+    }
+    if (!QDesktopServices::openUrl(url))
+        ShowError(parent, QStringLiteral("No browser could show the manual:\n%1").arg(url.toString()));
+}
+
+}  // namespace corvane::editor

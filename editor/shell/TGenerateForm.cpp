@@ -1,0 +1,229 @@
+#include "editor/shell/TGenerateForm.h"
+
+#include <cstdarg>
+#include <exception>
+
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QThread>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include "core/project/Errors.h"
+#include "core/project/Project.h"
+#include "core/project/ReportError.h"
+#include "editor/pages/MessageBoxes.h"
+#include "editor/pages/PageWidgets.h"
+#include "editor/shell/ConsoleText.h"
+#include "editor/shell/LauncherStart.h"
+#include "platform/Files.h"
+
+namespace corvane::editor {
+
+namespace {
+
+constexpr int ClientWidth = 631;
+constexpr int ClientHeight = 457;
+
+// Lines of copied text follow the host's convention.
+#ifdef Q_OS_WIN
+constexpr char ClipboardLineBreak[] = "\r\n";
+#else
+constexpr char ClipboardLineBreak[] = "\n";
+#endif
+
+QPushButton* NewButton(const char* name, const QString& caption) {
+    auto* button = Named(new QPushButton(caption), name);
+    button->setEnabled(false);
+    return button;
+}
+
+}  // namespace
+
+TGenerateForm::TGenerateForm() {
+    setObjectName(QStringLiteral("GenerateForm"));
+    setWindowTitle(QStringLiteral("Progress Console"));
+    // A dialog border without caption buttons: only Dismiss ends it.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+
+    List = Named(new QPlainTextEdit, "List");
+    List->setReadOnly(true);
+    List->setFocusPolicy(Qt::NoFocus);
+    List->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    List->setLineWrapMode(QPlainTextEdit::NoWrap);
+
+    DismissButton = NewButton("DismissButton", QStringLiteral("&Dismiss"));
+    DismissButton->setDefault(true);
+    CopyClipboardBtn = NewButton("CopyClipboardBtn", QStringLiteral("&Copy to clipboard"));
+    RunExe = NewButton("RunExe", QStringLiteral("&Run 32-bit EXE"));
+    RunExe64 = NewButton("RunExe64", QStringLiteral("Run &64-bit EXE"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(List);
+    layout->addLayout(NewRow({DismissButton, CopyClipboardBtn, RunExe, RunExe64, nullptr}));
+    setFixedSize(ClientWidth, ClientHeight);
+
+    connect(DismissButton, &QPushButton::clicked, this, &TGenerateForm::DismissButtonClick);
+    connect(CopyClipboardBtn, &QPushButton::clicked, this, &TGenerateForm::CopyClipboardBtnClick);
+    connect(RunExe, &QPushButton::clicked, this, &TGenerateForm::RunExeClick);
+    connect(RunExe64, &QPushButton::clicked, this, &TGenerateForm::RunExe64Click);
+}
+
+TGenerateForm::~TGenerateForm() {
+    // The worker prints into this object; it must end first.
+    if (worker_.joinable()) worker_.join();
+}
+
+void TGenerateForm::Print(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const std::string text = FormatConsoleText(format, arguments);
+    va_end(arguments);
+
+    QStringList lines;
+    for (const std::string& line : SplitConsoleLines(text)) lines << QString::fromStdString(line);
+    if (lines.isEmpty()) return;
+    if (QThread::currentThread() == thread())
+        AppendLines(lines);
+    else  // queued calls from one thread arrive in the order they were made
+        QMetaObject::invokeMethod(
+            this, [this, lines] { AppendLines(lines); }, Qt::QueuedConnection);
+}
+
+void TGenerateForm::SetExecutables(const std::string& target32, const std::string& target64) {
+    Exe32Path = platform::FullPath(target32);
+    Exe64Path = platform::FullPath(target64);
+}
+
+void TGenerateForm::ClearLines() {
+    List->clear();
+    lineCount_ = 0;
+}
+
+void TGenerateForm::AddLine(const QString& text) { AppendLines({text}); }
+
+QStringList TGenerateForm::Lines() const {
+    QStringList lines;
+    for (QTextBlock block = List->document()->begin(); lines.size() < lineCount_ && block.isValid();
+         block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+void TGenerateForm::AppendLines(const QStringList& lines) {
+    // The document always holds one block; the first line goes into it, so an
+    // empty first line is kept as a line.
+    QTextCursor cursor(List->document());
+    cursor.movePosition(QTextCursor::End);
+    for (const QString& line : lines) {
+        if (lineCount_++ > 0) cursor.insertBlock();
+        cursor.insertText(line);
+    }
+    List->verticalScrollBar()->setValue(List->verticalScrollBar()->maximum());
+}
+
+void TGenerateForm::Generate(QWidget* mainWindow, const Project& project) {
+    if (IsGenerating()) return;
+    MainWindow = mainWindow;
+    mainWindow->setEnabled(false);
+    mainWindow->setCursor(Qt::WaitCursor);
+
+    SetExecutables(project.TargetExe, project.TargetExe64);
+    has64Target_ = !project.TargetExe64.empty();
+    CentreOver(mainWindow);
+    ClearLines();
+    for (QPushButton* button : {DismissButton, CopyClipboardBtn, RunExe, RunExe64}) {
+        button->setEnabled(false);
+        button->setToolTip({});
+    }
+    setCursor(Qt::WaitCursor);
+    if (QWindow* owner = mainWindow->windowHandle()) {
+        winId();
+        windowHandle()->setTransientParent(owner);
+    }
+    show();
+    raise();
+    activateWindow();
+    repaint();
+
+    worker_ = std::thread([this, project] {
+        bool succeeded = false;
+        try {
+            project.Generate(this);
+            succeeded = true;
+        } catch (const CppException& error) {
+            ReportError(error, this);
+        } catch (const std::exception& error) {
+            Print("%s", error.what());
+        }
+        QMetaObject::invokeMethod(
+            this, [this, succeeded] { FinishGeneration(succeeded); }, Qt::QueuedConnection);
+    });
+}
+
+void TGenerateForm::FinishGeneration(bool succeeded) {
+    worker_.join();
+    DismissButton->setEnabled(true);
+    if (succeeded) {
+        CopyClipboardBtn->setEnabled(true);
+        SetRunButton(RunExe, true, !WineProgram().isEmpty());
+        SetRunButton(RunExe64, has64Target_, IsWindows64());
+        DismissButton->setFocus();
+    } else {
+        AddLine(QString::fromLatin1(GenerationFailedText));
+    }
+    unsetCursor();
+    if (MainWindow) MainWindow->unsetCursor();
+    emit GenerationFinished(succeeded);
+}
+
+void TGenerateForm::SetRunButton(QPushButton* button, bool applicable, bool hostCanRun) {
+    button->setEnabled(applicable && hostCanRun);
+    button->setToolTip(applicable && !hostCanRun ? NoLauncherHostReason() : QString());
+}
+
+void TGenerateForm::CentreOver(const QWidget* window) {
+    move(window->x() + (window->width() - width()) / 2, window->y() + (window->height() - height()) / 2);
+}
+
+void TGenerateForm::DismissButtonClick() {
+    hide();
+    if (MainWindow) {
+        MainWindow->setEnabled(true);
+        MainWindow->activateWindow();
+        MainWindow->setFocus();
+    }
+}
+
+void TGenerateForm::CopyClipboardBtnClick() {
+    QGuiApplication::clipboard()->setText(Lines().join(QLatin1String(ClipboardLineBreak)));
+}
+
+void TGenerateForm::RunExeClick() { RunLauncher(Exe32Path); }
+
+void TGenerateForm::RunExe64Click() { RunLauncher(Exe64Path); }
+
+void TGenerateForm::RunLauncher(const std::string& path) {
+    if (!StartLauncher(path)) ShowError(this, QStringLiteral("Cannot launch executable"));
+}
+
+void TGenerateForm::reject() {
+    // Escape acts as Dismiss once Dismiss can be used, never during a run.
+    if (DismissButton->isEnabled()) DismissButtonClick();
+}
+
+void TGenerateForm::closeEvent(QCloseEvent* event) {
+    // A window manager may still offer to close; that must not leave the main
+    // window disabled behind a hidden console.
+    event->ignore();
+    if (DismissButton->isEnabled()) DismissButtonClick();
+}
+
+}  // namespace corvane::editor

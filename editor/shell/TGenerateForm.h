@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string>
+#include <thread>
+
+#include <QDialog>
+#include <QPointer>
+#include <QStringList>
+
+#include "core/project/ConsoleInterface.h"
+
+class QPlainTextEdit;
+class QPushButton;
+
+namespace corvane {
+class Project;
+}
+
+namespace corvane::editor {
+
+// The progress console: shows every line generation prints, lets the user copy
+// the text and, after a successful run, try the launchers. It is the editor's
+// ConsoleInterface; generation runs on a worker thread and its lines reach the
+// window through queued calls, in the order they were printed.
+//
+// Project::Generate changes the process's current directory while a tool
+// runs, and resolves relative names against it. So only one generation runs
+// at a time, and while it runs the editor (whose main window stays disabled)
+// must not change or rely on the current directory.
+class TGenerateForm : public QDialog, public ConsoleInterface {
+    Q_OBJECT
+
+public:
+    TGenerateForm();
+    ~TGenerateForm() override;
+
+    // Safe from any thread: formats, splits into lines and appends them.
+    void Print(const char* format, ...) override __attribute__((format(printf, 2, 3)));
+
+    // Both names expanded to full paths against the current folder.
+    void SetExecutables(const std::string& target32, const std::string& target64);
+    void ClearLines();
+    void AddLine(const QString& text);
+    QStringList Lines() const;
+
+    // Disables `mainWindow`, shows the console over it and generates `project`
+    // (a copy) on a worker thread; returns at once. The caller has made the
+    // project's folder the current folder. Ignored while a generation runs.
+    void Generate(QWidget* mainWindow, const Project& project);
+    bool IsGenerating() const { return worker_.joinable(); }
+
+    void DismissButtonClick();
+    void CopyClipboardBtnClick();
+    void RunExeClick();
+    void RunExe64Click();
+
+    QPlainTextEdit* List = nullptr;
+    QPushButton* DismissButton = nullptr;
+    QPushButton* CopyClipboardBtn = nullptr;
+    QPushButton* RunExe = nullptr;
+    QPushButton* RunExe64 = nullptr;
+
+    std::string Exe32Path;
+    std::string Exe64Path;
+    QPointer<QWidget> MainWindow;
+
+signals:
+    // After the last line of a generation is shown and the buttons are set.
+    void GenerationFinished(bool succeeded);
+
+public slots:
+    void reject() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void AppendLines(const QStringList& lines);
+    void FinishGeneration(bool succeeded);
+    void SetRunButton(QPushButton* button, bool applicable, bool hostCanRun);
+    void RunLauncher(const std::string& path);
+    void CentreOver(const QWidget* window);
+
+    std::thread worker_;
+    int lineCount_ = 0;
+    bool has64Target_ = false;
+};
+
+}  // namespace corvane::editor

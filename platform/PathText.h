@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+namespace corvane::platform {
+
+// Paths taken from projects may use "/" or "\" (files written on Windows), so
+// both separate folders; the texts themselves are never rewritten.
+constexpr bool IsPathSeparator(char c) { return c == '/' || c == '\\'; }
+
+// The folder part with its closing separator ("/p/app.ico" -> "/p/"); empty
+// for a bare name.
+constexpr std::string_view FolderPart(std::string_view path) {
+    const std::size_t last = path.find_last_of("/\\");
+    return last == std::string_view::npos ? std::string_view{} : path.substr(0, last + 1);
+}
+
+// The file name part ("/p/app.ico" -> "app.ico"); the whole of a bare name.
+constexpr std::string_view FileNamePart(std::string_view path) {
+    const std::size_t last = path.find_last_of("/\\");
+    return last == std::string_view::npos ? path : path.substr(last + 1);
+}
+
+}  // namespace corvane::platform

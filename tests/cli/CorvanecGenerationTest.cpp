@@ -1,0 +1,199 @@
+// Generation as corvanec users meet it: what a launcher holds, and what is
+// refused before anything is written.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "core/generate/Paths.h"
+#include "core/generate/QuoteArgument.h"
+#include "tests/cli/CorvanecFixture.h"
+#include "tests/support/PeFile.h"
+#include "tests/support/ResourceFile.h"
+
+namespace corvane {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Corvanec;
+using test::Result;
+
+constexpr std::uint32_t RcDataType = 10, VersionType = 16;
+constexpr std::uint16_t English = 1033;
+const std::string Failed = "\nProject generation failed.\n\n";
+
+bool RuntimeIsBuilt() {
+    return fs::exists(ToolFilePath("w64", "c.o")) && fs::exists(ToolFilePath("w64", "libruntime.a"));
+}
+
+std::string TooLong(const std::string& field, std::size_t length, std::size_t limit, const std::string& where) {
+    return field + " is too long for the launcher: " + std::to_string(length) + " UTF-16 code units, at most " +
+           std::to_string(limit) + " fit " + where + ".";
+}
+
+std::string Repeated(const std::string& text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
+
+const std::string InAString = "in a string resource";
+const std::string BesideVersionTexts = "in the version resource beside the other version texts";
+
+// The entry names of packed JAR data, in order.
+std::vector<std::string> JarDataNames(const std::string& data) {
+    const test::ByteReader reader(data);
+    std::vector<std::string> names;
+    std::size_t at = 4;
+    for (std::uint32_t i = 0; i < reader.U32(0); ++i) {
+        const std::size_t end = data.find('\0', at);
+        names.push_back(data.substr(at, end - at));
+        at = end + 1 + 8;
+        at += 4 + reader.U32(at);
+    }
+    return names;
+}
+
+class CorvanecGeneration : public Corvanec {
+protected:
+    void SetUp() override {
+        if (!RuntimeIsBuilt()) GTEST_SKIP() << "launcher runtime not built";
+    }
+
+    std::string Target() const { return folder_ / "x.exe"; }
+
+    std::vector<test::Resource> Resources() const { return test::ReadPeResources(Target()); }
+
+    // Refused: the message and the failure, no launcher, no work file, no tool run.
+    void ExpectRefused(const std::string& keys, const std::string& message) {
+        WriteProject("p.cvp", "TargetExe64=x.exe\r\n" + keys);
+        const Result result = Run("p.cvp");
+        EXPECT_EQ(result.status, 255);
+        EXPECT_EQ(result.output, message + Failed);
+        EXPECT_FALSE(fs::exists(Target()));
+        EXPECT_TRUE(fs::is_empty(work_.Path()));
+        EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
+    }
+};
+
+TEST_F(CorvanecGeneration, TextsThatDoNotFitTheirResourceAreRefusedNamingTheField) {
+    const struct {
+        std::string keys;
+        std::string message;
+    } cases[] = {
+        {"AppOptions=" + std::string(70000, 'a') + "\r\nAppIniFile=app.ini\r\n",
+         TooLong("AppOptions", 70000, 65535, InAString)},
+        {"AppOptions=" + std::string(65536, 'a') + "\r\n", TooLong("AppOptions", 65536, 65535, InAString)},
+        {"Classpath=" + std::string(70000, 'c') + "\r\n", TooLong("Classpath", 70000, 65535, InAString)},
+        {"AppClass=" + std::string(32768, 'k') + "\r\n", TooLong("AppClass (encoded)", 65536, 65535, InAString)},
+        {"AppOptions=" + Repeated("\xE2\x82\xAC", 65536) + "\r\n",  // U+20AC: three bytes, one unit
+         TooLong("AppOptions", 65536, 65535, InAString)},
+        {"IncludeVersion=1\r\nCompanyName=" + std::string(40000, 'v') + "\r\n",
+         TooLong("CompanyName", 40000, 32639, BesideVersionTexts)},
+        {"IncludeVersion=1\r\nCompanyName=" + std::string(30000, 'v') + "\r\nComments=" + std::string(5000, 'c') +
+             "\r\n",
+         TooLong("CompanyName", 30000, 27625, BesideVersionTexts)},
+        {"[MSGS1033]\r\nMSG4=" + std::string(70000, 'm') + "\r\nMSG5=five\r\n",
+         TooLong("MSG4 in [MSGS1033]", 70000, 65534, InAString)},
+        {"AppDir=caf\xFC\r\n", "AppDir cannot be stored in the launcher: it holds bytes that are not valid UTF-8."},
+        {std::string("AppOptions=-a\0-b\r\n", 18),
+         "AppOptions cannot be stored in the launcher: it holds a zero character."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        ExpectRefused(c.keys, c.message);
+    }
+}
+
+TEST_F(CorvanecGeneration, TextsAtTheirLimitsReachTheLauncherWhole) {
+    WriteProject("p.cvp", "TargetExe64=x.exe\r\nAppOptions=" + std::string(65535, 'a') +
+                              "\r\nAppIniFile=app.ini\r\nIncludeVersion=1\r\nVerLang=1033\r\nCompanyName=" +
+                              std::string(32639, 'v') + "\r\n[MSGS1033]\r\nMSG4=" + std::string(65534, 'm') +
+                              "\r\nMSG5=five\r\n");
+    const Result result = Run("p.cvp");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const auto resources = Resources();
+    const auto settings = test::StringTable(resources, 0);
+    EXPECT_EQ(settings.at(1013), std::u16string(65535, u'a'));
+    EXPECT_EQ(settings.at(1014), u"app.ini");
+    const auto messages = test::StringTable(resources, English);
+    EXPECT_EQ(messages.at(4), std::u16string(65534, u'm') + u'\0');
+    EXPECT_EQ(messages.at(5), std::u16string(u"five") + u'\0');
+    const auto version = test::FindResource(resources, VersionType, 1);
+    ASSERT_TRUE(version);
+    EXPECT_EQ(test::ByteReader(version->data).U16(0), version->data.size()) << "length field wrapped";
+    EXPECT_EQ(version->data.size(), 65532u);
+}
+
+// The runner splits command lines by the Windows rules; every path on them
+// must come back whole, and success means the launcher is there.
+TEST_F(CorvanecGeneration, ProjectFoldersWithQuotesAndOtherCharactersWork) {
+    for (const std::string& folder : std::vector<std::string>{"a\" --version \"b", "q\"uote", "100% sure",
+                                                              "\xC3\xBCn\xC3\xAF c\xC3\xB6"
+                                                              "de"}) {
+        SCOPED_TRACE(folder);
+        const std::string project = WriteProject(folder + "/p.cvp", "TargetExe64=x.exe\r\n");
+        const Result result = Run("-v " + QuoteArgument(project));
+        const std::string target = folder_ / (folder + "/x.exe");
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.output, "Generating executable ...\nCorvane executable generated: " + target + "\n");
+        const auto header = test::ReadPeHeader(target);
+        ASSERT_TRUE(header) << "no launcher at " << target;
+        EXPECT_TRUE(header->pe32Plus);
+    }
+}
+
+TEST_F(CorvanecGeneration, ATemporaryFolderTheResourceCompilerCannotReadIsRefused) {
+    const std::string tmp = work_ / "t\"mp --version \"x";
+    fs::create_directories(tmp);
+    test::ScopedEnvironment quotedTmp("TMPDIR", tmp);
+    WriteProject("p.cvp", "TargetExe64=x.exe\r\nEmbeddedJars=a.jar\r\n");
+    std::ofstream(folder_ / "a.jar") << "PK";
+    const Result result = Run("p.cvp");
+    EXPECT_EQ(result.status, 255);
+    EXPECT_EQ(result.output, "Unable to use the temporary folder: " + tmp +
+                                 "/\nThe resource compiler cannot read a script from a path with quotes, "
+                                 "backslashes or other shell characters; set TMPDIR to a folder without them." +
+                                 Failed);
+    EXPECT_FALSE(fs::exists(Target()));
+    EXPECT_TRUE(fs::is_empty(tmp));
+    EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
+}
+
+TEST_F(CorvanecGeneration, FoldersLinkedInLoopsPackEveryJarOnce) {
+    fs::create_directories(folder_ / "lib/sub");
+    std::ofstream(folder_ / "lib/a.jar", std::ios::binary) << "a";
+    std::ofstream(folder_ / "lib/sub/b.jar", std::ios::binary) << "b";
+    fs::create_directory_symlink("../sub", folder_ / "lib/sub/back");
+    fs::create_directory_symlink(".", folder_ / "lib/loop");
+    WriteProject("p.cvp", "TargetExe64=x.exe\r\nEmbeddedJars=lib\r\n");
+    const Result result = Run("p.cvp");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const auto data = test::FindResource(Resources(), RcDataType, 1);
+    ASSERT_TRUE(data);
+    auto names = JarDataNames(data->data);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"\\a.jar", "\\b.jar"}));
+}
+
+// Users edit the settings file by hand; it reads like a project file.
+TEST_F(CorvanecGeneration, TheTraceFileSettingIsReadByTheProjectFileRules) {
+    WriteProject("p.cvp", "TargetExe64=x.exe\r\n");
+    const std::string trace = folder_ / "trace.txt";
+    for (const std::string& settings : std::vector<std::string>{
+             "\xEF\xBB\xBF[Corvane]\nTraceFile=" + trace + "\n", "[ Corvane ]\r\nTraceFile=" + trace + "\r\n",
+             "[Corvane]\nTraceFile= " + trace + "\n", "[Corvane]\nTraceFile=" + trace + "  \n"}) {
+        SCOPED_TRACE(settings);
+        fs::remove(trace);
+        std::ofstream(folder_ / "settings.ini", std::ios::binary) << settings;
+        const Result result = Run("p.cvp");
+        EXPECT_EQ(result.status, 0) << result.output;
+        EXPECT_TRUE(fs::exists(trace));
+        EXPECT_EQ(std::distance(fs::directory_iterator(folder_.Path()), fs::directory_iterator{}), 4)
+            << "p.cvp, settings.ini, trace.txt and x.exe only";
+    }
+}
+
+}  // namespace
+}  // namespace corvane

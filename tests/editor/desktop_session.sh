@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The editor as a user meets it on an X display (run under xvfb-run): the
+# association question on a fresh start with a project, a later start handing
+# its project to the running editor, Ctrl+W, and the welcome dialog.
+# Usage: desktop_session.sh <corvane program>
+set -euo pipefail
+
+corvane=$(readlink -f "$1")
+work=$(mktemp -d)
+editor_pid=
+cleanup() {
+  [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_DATA_DIRS=$work/system XDG_CONFIG_DIRS=$work/system-config XDG_RUNTIME_DIR=$work/run
+export CORVANE_SETTINGS_FILE=$work/settings.ini
+unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/projects"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The id of the first window whose title matches, waiting up to 20 s.
+window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# Types keys into a window (there is no window manager to activate it).
+keys() {
+  local id=$1; shift
+  xdotool windowfocus --sync "$id"
+  xdotool key --clearmodifiers "$@"
+}
+
+write_project() {
+  printf '\xef\xbb\xbf[Corvane Project Definition]\nTargetExe=%s.exe\nClasspath=%s.jar\nAppClass=com.example.%s\n' \
+    "$2" "$2" "$2" > "$1"
+}
+write_project "$work/projects/a.cvp" a
+write_project "$work/projects/b.cvp" b
+cd "$work/projects"
+
+echo "A fresh start with a project asks about the association; Yes writes it."
+"$corvane" a.cvp &
+editor_pid=$!
+question=$(window '^Corvane File Association Check$') || fail "no association question"
+keys "$question" Return
+timeout 10 bash -c "until [ -f '$XDG_DATA_HOME/applications/corvane.desktop' ]; do sleep 0.1; done" ||
+  fail "no desktop entry written"
+[ -f "$XDG_DATA_HOME/mime/packages/corvane-project.xml" ] || fail "no MIME package written"
+grep -qx "Exec=$corvane %f" "$XDG_DATA_HOME/applications/corvane.desktop" || fail "Exec does not name $corvane"
+grep -q "^application/x-corvane-project=corvane.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "not the default"
+main=$(window "^Corvane - $work/projects/a.cvp\$") || fail "a.cvp not open"
+
+echo "A later start hands its project over and ends at once with 0."
+start=$(date +%s%N)
+"$corvane" b.cvp || fail "the later start ended with $?"
+elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
+[ "$elapsed_ms" -lt 5000 ] || fail "the later start took $elapsed_ms ms"
+window "^Corvane - $work/projects/b.cvp\$" > /dev/null || fail "the running editor does not show b.cvp"
+
+echo "Ctrl+W opens the wizard."
+keys "$main" ctrl+w
+wizard=$(window '^Project Wizard$') || fail "no Project Wizard"
+keys "$wizard" Escape
+keys "$main" ctrl+e
+timeout 10 tail --pid="$editor_pid" -f /dev/null || fail "the editor did not end"
+wait "$editor_pid" || fail "the editor ended with $?"
+editor_pid=
+
+echo "A start without a project shows the welcome dialog; Cancel ends the program."
+"$corvane" &
+editor_pid=$!
+welcome=$(window '^Welcome$') || fail "no Welcome"
+keys "$welcome" Escape
+timeout 10 tail --pid="$editor_pid" -f /dev/null || fail "the editor did not end after Cancel"
+wait "$editor_pid" || fail "the editor ended with $?"
+editor_pid=
+echo "PASS"

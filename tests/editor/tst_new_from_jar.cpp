@@ -1,0 +1,140 @@
+// A new project from the manifest of an executable JAR, from the menu and
+// from the welcome dialog. Runs from the program folder: the manifest is
+// read by its archive tool.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QStackedWidget>
+
+#include "EditorTestSupport.h"
+#include "editor/pages/TWelcomeForm.h"
+#include "editor/shell/DesktopShell.h"
+#include "editor/shell/Preferences.h"
+
+using namespace corvane::editor;
+using namespace corvane::editor::test;
+
+class NewFromJarTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        folder = std::make_unique<Folder>();
+        WriteSetting("CheckAssociation", "0");
+        WriteCurrentDir(folder->StdPath());
+        form = std::make_unique<TMainForm>();
+        shell = new DesktopShell(*form, nullptr, {});
+        ShowForm(*form);
+    }
+    void cleanup() {
+        form->WorkingProject.Modified = false;
+        form.reset();
+        QCOMPARE(TakePendingHandlers(), 0);
+        QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void theManifestMakesTheProject() {
+        folder->MakeFolder("dist");
+        const QString jar = MakeJar("dist/shop.jar",
+                                    "Manifest-Version: 1.0\r\nMain-Class: com.acme.Shop\r\n"
+                                    "Class-Path: lib/a.jar lib/b.jar\r\n\r\n");
+        QString title;
+        ChooseInNextFileDialog({jar}, &title);
+        MessageBoxSeen info;
+        AnswerNextMessageBox(QMessageBox::Ok, &info);
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
+
+        QCOMPARE(title, QStringLiteral("Select executable JAR file"));
+        const QString project = folder->Path("dist/shop.cvp");
+        QCOMPARE(info.title, QStringLiteral("Information"));
+        QCOMPARE(info.icon, QMessageBox::Information);
+        QCOMPARE(info.text, "A project for this executable JAR file has been created for you:\n\n" + project);
+        QCOMPARE(Find<QLineEdit>(*form, "TargetExe")->text(), QStringLiteral("shop.exe"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.acme.Shop"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(),
+                 QStringLiteral("shop.jar;\nlib/a.jar;\nlib/b.jar"));
+        QCOMPARE(form->windowTitle(), "Corvane - " + project + "*");
+        QVERIFY(!QFileInfo::exists(project));
+        QCOMPARE(ReadCurrentDir(), folder->StdPath("dist"));
+        QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);
+    }
+
+    void failuresLeaveTheProjectAsItWas_data() {
+        QTest::addColumn<QByteArray>("manifest");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("no manifest") << QByteArray() << "";  // the read error naming the JAR
+        QTest::newRow("no main class") << QByteArray("Manifest-Version: 1.0\r\nCreated-By: test\r\n\r\n")
+                                       << "Unable to parse executable JAR file.";
+    }
+    void failuresLeaveTheProjectAsItWas() {
+        QFETCH(QByteArray, manifest);
+        QFETCH(QString, message);
+        const QString jar = MakeJar("tool.jar", manifest);
+        ShowProject(*form, ValidProject(folder->StdPath("old.cvp")));
+        Retype(Find<QLineEdit>(*form, "AppClass"), "changed.Main");
+        AnswerNextMessageBox(QMessageBox::No);  // don't save
+        ChooseInNextFileDialog({jar});
+        MessageBoxSeen error;
+        AnswerNextMessageBox(QMessageBox::Ok, &error);
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
+
+        QCOMPARE(error.count, 1);
+        QCOMPARE(error.title, QStringLiteral("Error"));
+        if (message.isEmpty())
+            QVERIFY2(error.text.contains(jar), qPrintable(error.text));
+        else
+            QCOMPARE(error.text, message);
+        QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("old.cvp"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("changed.Main"));
+        QVERIFY(form->WorkingProject.Modified);
+    }
+
+    void cancellingTheFileDialogChangesNothing() {
+        ShowProject(*form, ValidProject(folder->StdPath("old.cvp")));
+        Retype(Find<QLineEdit>(*form, "AppClass"), "changed.Main");
+        AnswerNextMessageBox(QMessageBox::No);
+        ChooseInNextFileDialog({});
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("changed.Main"));
+        QCOMPARE(form->windowTitle(), "Corvane - " + folder->Path("old.cvp") + "*");
+    }
+
+    void theWelcomeDialogOffersTheImport() {
+        const QString jar = MakeJar("app.jar", "Manifest-Version: 1.0\r\nMain-Class: a.App\r\n\r\n");
+        OnNextModal([](QWidget* welcome) {
+            auto* list = welcome->findChild<QListWidget*>("ActionsList");
+            list->setCurrentRow(TWelcomeForm::ExecutableJarItem);
+            static_cast<QDialog*>(welcome)->accept();
+        });
+        ChooseInNextFileDialog({jar});
+        AnswerNextMessageBox(QMessageBox::Ok);
+        shell->FormActivate();
+        QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("app.cvp"));
+        QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("a.App"));
+    }
+
+private:
+    // A JAR made with the zip tool: the manifest, or without one only a class file.
+    QString MakeJar(const QString& name, const QByteArray& manifest) {
+        Folder staging;
+        const QString member =
+            manifest.isEmpty() ? QStringLiteral("Main.class") : QStringLiteral("META-INF/MANIFEST.MF");
+        staging.MakeFolder("META-INF");
+        staging.WriteFile(member, manifest.isEmpty() ? QByteArray("\xCA\xFE\xBA\xBE") : manifest);
+        QProcess zip;
+        zip.setWorkingDirectory(staging.Path());
+        zip.start(QStringLiteral("zip"), {"-q", "-X", folder->Path(name), member});
+        if (!zip.waitForFinished() || zip.exitCode() != 0)
+            qFatal("zip failed: %s", zip.readAllStandardError().constData());
+        return folder->Path(name);
+    }
+
+    std::unique_ptr<Folder> folder;
+    std::unique_ptr<TMainForm> form;
+    DesktopShell* shell = nullptr;
+};
+
+CORVANE_EDITOR_TEST_MAIN(NewFromJarTest)
+#include "tst_new_from_jar.moc"

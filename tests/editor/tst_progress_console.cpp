@@ -1,0 +1,311 @@
+// The progress console: its lines, its buttons, and a whole generation on the
+// worker thread with the real tool folders beside this program.
+#include <thread>
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextDocument>
+
+#include "EditorTestSupport.h"
+#include "core/project/ConsoleInterface.h"
+#include "editor/shell/ConsoleText.h"
+#include "editor/shell/LauncherStart.h"
+#include "editor/shell/TGenerateForm.h"
+
+using namespace corvane::editor;
+using namespace corvane::editor::test;
+
+namespace {
+
+// FormatConsoleText takes a va_list; this gives it one.
+std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
+std::string Format(const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    std::string text = FormatConsoleText(format, arguments);
+    va_end(arguments);
+    return text;
+}
+
+// A project of `folder` whose launchers can be built: bare names, so both
+// land beside the project file.
+corvane::Project BuildableProject(const Folder& folder, bool with64) {
+    corvane::Project project = ValidProject(folder.StdPath("shop.cvp"));
+    project.TargetExe = "shop.exe";
+    project.TargetExe64 = with64 ? "shop64.exe" : "";
+    project.Save(project.ProjectFile);
+    return project;
+}
+
+// PATH holds only `folder`: a fake `wine` there when `withWine`, which
+// records its working folder and arguments into wine.log beside it.
+void SetPathWithWine(const Folder& folder, bool withWine) {
+    if (withWine) {
+        folder.WriteFile(QStringLiteral("wine"), "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"" +
+                                                     folder.Path(QStringLiteral("wine.log")).toUtf8() + "\"\n");
+        QFile::setPermissions(folder.Path(QStringLiteral("wine")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+    qputenv("PATH", folder.Path().toUtf8());
+}
+
+bool WaitForFile(const QString& path) {
+    return QTest::qWaitFor([&] { return QFileInfo(path).size() > 0; }, 10000);
+}
+
+}  // namespace
+
+class ProgressConsoleTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() {
+        originalPath = qgetenv("PATH");
+        originalTemp = qgetenv("TMPDIR");
+    }
+
+    void init() {
+        console = std::make_unique<TGenerateForm>();
+        mainWindow = std::make_unique<QWidget>();
+        mainWindow->resize(800, 600);
+        mainWindow->show();
+        QVERIFY(QTest::qWaitForWindowExposed(mainWindow.get()));
+        projectFolder = std::make_unique<Folder>();
+        workFolder = std::make_unique<Folder>();
+        pathFolder = std::make_unique<Folder>();
+        qputenv("TMPDIR", workFolder->Path().toUtf8());
+        QDir::setCurrent(projectFolder->Path());  // as the main window's EnterProjectFolder leaves it
+    }
+
+    void cleanup() {
+        qputenv("PATH", originalPath);
+        qputenv("TMPDIR", originalTemp);
+        QDir::setCurrent(QDir::rootPath());
+        console.reset();
+        mainWindow.reset();
+        QCOMPARE(TakePendingHandlers(), 0);
+        QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void printSplitsLinesAtEveryBreak_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("plain") << "one" << QStringList{"one"};
+        QTest::newRow("two inner breaks") << "a\nb\r\nc" << QStringList{"a", "b", "c"};
+        QTest::newRow("carriage return alone") << "a\rb" << QStringList{"a", "b"};
+        QTest::newRow("trailing break adds nothing") << "a\n" << QStringList{"a"};
+        QTest::newRow("empty text adds nothing") << "" << QStringList{};
+        QTest::newRow("one break is one empty line") << "\n" << QStringList{""};
+        QTest::newRow("CR LF is one break") << "\r\n" << QStringList{""};
+        QTest::newRow("LF CR is two") << "\n\r" << QStringList{"", ""};
+        QTest::newRow("blank line inside") << "a\n\nb" << QStringList{"a", "", "b"};
+    }
+    void printSplitsLinesAtEveryBreak() {
+        QFETCH(QString, text);
+        QFETCH(QStringList, lines);
+        console->AddLine(QStringLiteral("before"));
+        console->Print("%s", text.toUtf8().constData());
+        QCOMPARE(console->Lines(), QStringList{"before"} + lines);
+    }
+
+    void anEmptyFirstLineStaysALine() {
+        console->Print("\n");
+        console->Print("x");
+        QCOMPARE(console->Lines(), (QStringList{"", "x"}));
+        QCOMPARE(console->List->toPlainText(), QStringLiteral("\nx"));
+    }
+
+    void printFormatsAndCutsAtTheBuffer() {
+        QCOMPARE(Format("%s %d%%", "50", 7), std::string("50 7%"));
+        const std::string longText(10000, 'x');
+        QCOMPARE(Format("%s", longText.c_str()).size(), std::size_t(corvane::ConsoleInterface::ConsoleBufferSize - 1));
+        // An "ü" (two bytes) across the cut is dropped whole, not halved.
+        const std::string crossing = std::string(corvane::ConsoleInterface::ConsoleBufferSize - 2, 'x') + "\xC3\xBC";
+        QCOMPARE(Format("%s", crossing.c_str()), std::string(corvane::ConsoleInterface::ConsoleBufferSize - 2, 'x'));
+    }
+
+    void linesPrintedOnAnotherThreadArriveInOrder() {
+        std::thread printer([this] {
+            for (int i = 0; i < 200; ++i) console->Print("line %d\nmore %d", i, i);
+        });
+        printer.join();
+        QTRY_COMPARE(console->Lines().size(), 400);
+        const QStringList lines = console->Lines();
+        for (int i = 0; i < 200; ++i) {
+            QCOMPARE(lines.at(2 * i), QStringLiteral("line %1").arg(i));
+            QCOMPARE(lines.at(2 * i + 1), QStringLiteral("more %1").arg(i));
+        }
+    }
+
+    void setExecutablesExpandsAgainstTheCurrentFolder() {
+        console->SetExecutables("out/app.exe", "/abs/app64.exe");
+        QCOMPARE(QString::fromStdString(console->Exe32Path), projectFolder->Path("out/app.exe"));
+        QCOMPARE(QString::fromStdString(console->Exe64Path), QStringLiteral("/abs/app64.exe"));
+    }
+
+    void successfulGenerationWritesBothLaunchersAndEnablesTheButtons() {
+        SetPathWithWine(*pathFolder, true);
+        const corvane::Project project = BuildableProject(*projectFolder, true);
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        // Lines show while the worker still runs: the window is not blocked.
+        int linesShownWhileRunning = 0;
+        connect(console->List->document(), &QTextDocument::contentsChanged, this,
+                [&] { linesShownWhileRunning += console->IsGenerating() ? 1 : 0; });
+
+        console->Generate(mainWindow.get(), project);
+        QVERIFY(!mainWindow->isEnabled());
+        QVERIFY(console->isVisible());
+        QCOMPARE(console->windowTitle(), QStringLiteral("Progress Console"));
+        for (QPushButton* button : Buttons()) QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+        const QPoint centre = mainWindow->geometry().center();
+        QVERIFY(qAbs(console->geometry().center().x() - centre.x()) <= 1);
+
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.constFirst().constFirst().toBool(), true);
+        const QString exe32 = projectFolder->Path("shop.exe");
+        const QString exe64 = projectFolder->Path("shop64.exe");
+        QVERIFY(QFileInfo(exe32).isFile());
+        QVERIFY(QFileInfo(exe64).isFile());
+        const QStringList lines = console->Lines();
+        QCOMPARE(lines.constFirst(), QStringLiteral("Generating executable ..."));
+        QCOMPARE(lines.mid(lines.size() - 2),
+                 (QStringList{"Corvane executable generated: " + exe32, "Corvane executable generated: " + exe64}));
+        QVERIFY(QDir(workFolder->Path()).isEmpty());
+        QVERIFY(linesShownWhileRunning >= 2);
+
+        QVERIFY(console->DismissButton->isEnabled());
+        QVERIFY(console->CopyClipboardBtn->isEnabled());
+        QVERIFY(console->RunExe->isEnabled());
+        QVERIFY(console->RunExe64->isEnabled());
+        QVERIFY(!mainWindow->isEnabled());  // until Dismiss
+
+        QTest::mouseClick(console->CopyClipboardBtn, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), lines.join(QLatin1Char('\n')));
+
+        QTest::mouseClick(console->DismissButton, Qt::LeftButton);
+        QVERIFY(!console->isVisible());
+        QVERIFY(mainWindow->isEnabled());
+    }
+
+    void runButtonsFollowTheTargetsAndWine_data() {
+        QTest::addColumn<bool>("with64");
+        QTest::addColumn<bool>("withWine");
+        QTest::newRow("32-bit only, Wine") << false << true;
+        QTest::newRow("both, no Wine") << true << false;
+    }
+    void runButtonsFollowTheTargetsAndWine() {
+        QFETCH(bool, with64);
+        QFETCH(bool, withWine);
+        SetPathWithWine(*pathFolder, withWine);
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        console->Generate(mainWindow.get(), BuildableProject(*projectFolder, with64));
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(IsWindows64(), withWine);
+        QCOMPARE(console->RunExe->isEnabled(), withWine);
+        QCOMPARE(console->RunExe64->isEnabled(), with64 && withWine);
+        const QString reason = withWine ? QString() : NoLauncherHostReason();
+        QCOMPARE(console->RunExe->toolTip(), reason);
+        QCOMPARE(console->RunExe64->toolTip(), with64 ? reason : QString());
+        QTest::mouseClick(console->DismissButton, Qt::LeftButton);
+    }
+
+    void runStartsTheLauncherThroughWineInItsFolder() {
+        SetPathWithWine(*pathFolder, true);
+        projectFolder->MakeFolder(QStringLiteral("out"));
+        corvane::Project project = BuildableProject(*projectFolder, true);
+        project.TargetExe64 = "out/shop64.exe";
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        console->Generate(mainWindow.get(), project);
+        QVERIFY(finished.wait(60000));
+
+        QTest::mouseClick(console->RunExe64, Qt::LeftButton);
+        const QString log = pathFolder->Path(QStringLiteral("wine.log"));
+        QVERIFY(WaitForFile(log));
+        QFile file(log);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList recorded = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(recorded, (QStringList{projectFolder->Path("out"), projectFolder->Path("out/shop64.exe")}));
+        QTest::mouseClick(console->DismissButton, Qt::LeftButton);
+    }
+
+    void aLauncherThatCannotStartIsReported() {
+        SetPathWithWine(*pathFolder, true);
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        console->Generate(mainWindow.get(), BuildableProject(*projectFolder, false));
+        QVERIFY(finished.wait(60000));
+        QVERIFY(QFile::remove(projectFolder->Path("shop.exe")));
+        const QStringList before = console->Lines();
+
+        MessageBoxSeen seen;
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        QTest::mouseClick(console->RunExe, Qt::LeftButton);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.text, QStringLiteral("Cannot launch executable"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(console->Lines(), before);
+        QVERIFY(!QFileInfo::exists(pathFolder->Path(QStringLiteral("wine.log"))));
+        QTest::mouseClick(console->DismissButton, Qt::LeftButton);
+    }
+
+    void failedGenerationEndsWithTheFailureLineAndOnlyDismiss() {
+        SetPathWithWine(*pathFolder, true);
+        corvane::Project project = BuildableProject(*projectFolder, true);
+        project.AppIcon = "missing.ico";
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        console->Generate(mainWindow.get(), project);
+        QVERIFY(finished.wait(60000));
+        QCOMPARE(finished.constFirst().constFirst().toBool(), false);
+
+        const QStringList lines = console->Lines();
+        QCOMPARE(lines, (QStringList{"Generating executable ...", "Processing icon ...",
+                                     "Unable to read from file: " + projectFolder->Path("missing.ico"),
+                                     "Please check that the path is correct, and the file is not locked or corrupted.",
+                                     "Project generation failed."}));
+        QVERIFY(console->DismissButton->isEnabled());
+        QVERIFY(!console->CopyClipboardBtn->isEnabled());
+        QVERIFY(!console->RunExe->isEnabled());
+        QVERIFY(!console->RunExe64->isEnabled());
+        QVERIFY(!QFileInfo::exists(projectFolder->Path("shop.exe")));
+        QVERIFY(QDir(workFolder->Path()).isEmpty());
+
+        QTest::keyClick(console.get(), Qt::Key_Escape);  // same as Dismiss once it can be used
+        QVERIFY(!console->isVisible());
+        QVERIFY(mainWindow->isEnabled());
+    }
+
+    void theConsoleCannotBeClosedWhileGenerating() {
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        console->Generate(mainWindow.get(), BuildableProject(*projectFolder, false));
+        QVERIFY(!console->close());
+        QTest::keyClick(console.get(), Qt::Key_Escape);
+        QVERIFY(console->isVisible());
+        QVERIFY(!mainWindow->isEnabled());
+        QVERIFY(finished.wait(60000));
+        console->close();
+        QVERIFY(!console->isVisible());
+        QVERIFY(mainWindow->isEnabled());
+    }
+
+private:
+    QList<QPushButton*> Buttons() const {
+        return {console->DismissButton, console->CopyClipboardBtn, console->RunExe, console->RunExe64};
+    }
+
+    QByteArray originalPath;
+    QByteArray originalTemp;
+    std::unique_ptr<TGenerateForm> console;
+    std::unique_ptr<QWidget> mainWindow;
+    std::unique_ptr<Folder> projectFolder;
+    std::unique_ptr<Folder> workFolder;
+    std::unique_ptr<Folder> pathFolder;
+};
+
+CORVANE_EDITOR_TEST_MAIN(ProgressConsoleTest)
+#include "tst_progress_console.moc"

@@ -1,0 +1,149 @@
+// One editor per session: claiming the socket, handing a path over, a
+// socket left behind by a crash, and what a later start says.
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QThread>
+
+#include "EditorTestSupport.h"
+#include "editor/shell/SingleInstance.h"
+
+using namespace corvane::editor;
+using namespace corvane::editor::test;
+
+namespace {
+
+// Runs `send` on a thread of its own, as a second process would, while the
+// test's event loop serves the first instance.
+bool SendFromAnotherThread(const std::function<bool()>& send) {
+    bool delivered = false;
+    std::unique_ptr<QThread> sender(QThread::create([&] { delivered = send(); }));
+    sender->start();
+    while (!sender->wait(10)) QCoreApplication::processEvents();
+    return delivered;
+}
+
+// A socket file nobody listens on, as an editor that crashed leaves it.
+void LeaveStaleSocket(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(fd >= 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(static_cast<std::size_t>(name.size()) < sizeof address.sun_path);
+    std::copy(name.begin(), name.end(), address.sun_path);
+    QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+    QVERIFY(QFileInfo::exists(path));
+}
+
+}  // namespace
+
+class SingleInstanceTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        folder = std::make_unique<Folder>();
+        name = folder->Path("Corvane");
+    }
+    void cleanup() {
+        QCOMPARE(TakePendingHandlers(), 0);
+        QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void defaultNameLivesInTheRuntimeFolder() {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (!runtime.isEmpty()) QCOMPARE(SingleInstance::DefaultName(), QString::fromLocal8Bit(runtime) + "/Corvane");
+        QVERIFY(SingleInstance::DefaultName().endsWith("/Corvane"));
+    }
+
+    void onlyTheFirstClaimSucceedsUntilItEnds() {
+        {
+            SingleInstance first(name);
+            QVERIFY(first.Claim());
+            SingleInstance second(name);
+            QVERIFY(!second.Claim());
+        }
+        SingleInstance next(name);
+        QVERIFY(next.Claim());
+    }
+
+    void aSocketLeftByACrashIsTakenOver() {
+        LeaveStaleSocket(name);
+        SingleInstance instance(name);
+        QVERIFY(instance.Claim());
+        QSignalSpy handed(&instance, &SingleInstance::HandedOver);
+        QVERIFY(SendFromAnotherThread([this] { return SingleInstance::HandOver(name, "/p/a.cvp"); }));
+        QVERIFY(handed.count() == 1 || handed.wait());
+        QCOMPARE(handed.at(0).at(0).toString(), QStringLiteral("/p/a.cvp"));
+    }
+
+    void pathsOfAnyLengthArriveWhole_data() {
+        QTest::addColumn<QString>("path");
+        QTest::newRow("short") << QStringLiteral("/home/u/Shop.cvp");
+        QTest::newRow("non-ASCII") << QStringLiteral("/home/u/Проект €/Shop.cvp");
+        QTest::newRow("beyond 255") << "/p/" + QString(300, 'a') + "/Shop.cvp";
+        QTest::newRow("beyond a socket buffer") << "/p/" + QString(200000, 'b') + ".cvp";
+    }
+    void pathsOfAnyLengthArriveWhole() {
+        QFETCH(QString, path);
+        SingleInstance instance(name);
+        QVERIFY(instance.Claim());
+        QSignalSpy handed(&instance, &SingleInstance::HandedOver);
+        QVERIFY(SendFromAnotherThread([&] { return SingleInstance::HandOver(name, path); }));
+        QVERIFY(handed.count() == 1 || handed.wait());
+        QCOMPARE(handed.count(), 1);
+        QCOMPARE(handed.at(0).at(0).toString(), path);
+    }
+
+    void handOverWithoutAnInstanceFails() { QVERIFY(!SingleInstance::HandOver(name, "/p/a.cvp")); }
+
+    void aLaterStartHandsOneArgumentOverAsAFullPath() {
+        SingleInstance instance(name);
+        QVERIFY(instance.Claim());
+        QSignalSpy handed(&instance, &SingleInstance::HandedOver);
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder->Path()));
+        int status = -1;
+        SendFromAnotherThread([&] {
+            status = RunAsLaterInstance(name, {"sub/b.cvp"});
+            return true;
+        });
+        QDir::setCurrent(previous);
+        QCOMPARE(status, 0);
+        QVERIFY(handed.count() == 1 || handed.wait());
+        QCOMPARE(handed.at(0).at(0).toString(), folder->Path("sub/b.cvp"));
+    }
+
+    void aLaterStartWithNoneOrSeveralArgumentsSaysSo_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("none") << QStringList{};
+        QTest::newRow("two") << QStringList{"a.cvp", "b.cvp"};
+    }
+    void aLaterStartWithNoneOrSeveralArgumentsSaysSo() {
+        QFETCH(QStringList, arguments);
+        SingleInstance instance(name);
+        QVERIFY(instance.Claim());
+        QSignalSpy handed(&instance, &SingleInstance::HandedOver);
+        MessageBoxSeen seen;
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        QCOMPARE(RunAsLaterInstance(name, arguments), 0);
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.text, QStringLiteral("An instance of this program is already running."));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QTest::qWait(50);
+        QCOMPARE(handed.count(), 0);
+    }
+
+private:
+    std::unique_ptr<Folder> folder;
+    QString name;
+};
+
+CORVANE_EDITOR_TEST_MAIN(SingleInstanceTest)
+#include "tst_single_instance.moc"

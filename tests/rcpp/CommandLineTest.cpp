@@ -1,0 +1,26 @@
+#include <gtest/gtest.h>
+
+#include "tools/rcpp/CommandLine.h"
+
+namespace corvane::rcpp {
+namespace {
+
+using Arguments = std::vector<std::string>;
+
+TEST(RcppCommandLine, TakesTheScriptAndIgnoresIncludeFolders) {
+    EXPECT_EQ(ParseCommandLine({"a.rc"}).input, "a.rc");
+    EXPECT_EQ(ParseCommandLine({}).input, "-");
+    EXPECT_EQ(ParseCommandLine({"-"}).input, "-");
+    EXPECT_EQ(ParseCommandLine({"-I/usr/inc", "-I", "other dir", "my script.rc"}).input, "my script.rc");
+    EXPECT_TRUE(ParseCommandLine({"--help"}).help);
+}
+
+TEST(RcppCommandLine, RefusesWhatItWouldIgnoreSilently) {
+    for (const Arguments& arguments :
+         {Arguments{"-DX=1", "a.rc"}, Arguments{"-U", "X", "a.rc"}, Arguments{"--preprocessor-arg"},
+          Arguments{"a.rc", "b.rc"}, Arguments{"a.rc", "-I"}})
+        EXPECT_THROW(ParseCommandLine(arguments), UsageError) << arguments.front();
+}
+
+}  // namespace
+}  // namespace corvane::rcpp

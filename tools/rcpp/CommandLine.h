@@ -1,0 +1,27 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace corvane::rcpp {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the resource compiler passes: its include folders as "-I<dir>" or
+// "-I <dir>" (only an #include would use them, so they are accepted and
+// unused) and the script, or "-" or nothing for standard input.
+struct CommandLine {
+    std::string input = "-";
+    bool help = false;
+};
+
+// Throws UsageError for any other option, such as a macro definition.
+CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
+
+inline constexpr char Usage[] = "usage: cpp [-I DIR]... [SCRIPT | -]";
+
+}  // namespace corvane::rcpp
