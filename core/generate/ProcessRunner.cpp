@@ -45,7 +45,7 @@ std::string NextRunPipeName() {
 
 int RunProcess(const std::optional<std::string>& program, const std::string& commandLine,
                const std::optional<std::string>& folder, std::string& output) {
-    const platform::ProcessLaunch launch{program, commandLine, folder};
+    const platform::ProcessLaunch launch{NextRunPipeName(), program, commandLine, folder};
     const platform::RunOutcome outcome = platform::RunWithCapturedOutput(launch, output);
     if (outcome.failure == platform::RunFailure::None) return outcome.exitCode;
     output += FailureLine(outcome.failure);

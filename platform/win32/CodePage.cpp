@@ -11,6 +11,12 @@ std::u16string AnsiToUtf16(std::string_view text) {
     return std::u16string(wide.begin(), wide.end());
 }
 
+std::optional<std::u16string> AnsiToUtf16IfValid(std::string_view text) {
+    const std::optional<std::wstring> wide = WideIfValid(text);
+    if (!wide) return std::nullopt;
+    return std::u16string(wide->begin(), wide->end());
+}
+
 std::string Utf16ToAnsi(std::u16string_view text) { return Utf8(std::wstring(text.begin(), text.end())); }
 
 }  // namespace corvane::platform

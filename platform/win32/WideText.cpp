@@ -11,13 +11,15 @@ namespace {
 // The conversion calls count in int; longer texts are converted piecewise.
 constexpr std::size_t PieceSize = INT_MAX / 4;
 
-void AppendWide(std::string_view utf8, std::wstring& out) {
+// False when `flags` ask to refuse invalid input and the piece holds some.
+bool AppendWide(std::string_view utf8, std::wstring& out, DWORD flags = 0) {
     const int length = static_cast<int>(utf8.size());
-    const int needed = ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, nullptr, 0);
-    if (needed <= 0) return;
+    const int needed = ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), length, nullptr, 0);
+    if (needed <= 0) return false;
     const std::size_t start = out.size();
     out.resize(start + static_cast<std::size_t>(needed));
-    ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, out.data() + start, needed);
+    ::MultiByteToWideChar(CP_UTF8, flags, utf8.data(), length, out.data() + start, needed);
+    return true;
 }
 
 void AppendUtf8(std::wstring_view wide, std::string& out) {
@@ -47,6 +49,16 @@ std::wstring Wide(std::string_view utf8) {
     while (!utf8.empty()) {
         const std::size_t end = utf8.size() <= PieceSize ? utf8.size() : Utf8PieceEnd(utf8, PieceSize);
         AppendWide(utf8.substr(0, end), out);
+        utf8.remove_prefix(end);
+    }
+    return out;
+}
+
+std::optional<std::wstring> WideIfValid(std::string_view utf8) {
+    std::wstring out;
+    while (!utf8.empty()) {
+        const std::size_t end = utf8.size() <= PieceSize ? utf8.size() : Utf8PieceEnd(utf8, PieceSize);
+        if (!AppendWide(utf8.substr(0, end), out, MB_ERR_INVALID_CHARS)) return std::nullopt;
         utf8.remove_prefix(end);
     }
     return out;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileIdentity.h"
 #include "platform/Files.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
@@ -93,6 +94,34 @@ TEST(Win32Files, PathsTakeTheWindowsForm) {
     EXPECT_EQ(FullPath(""), scratch.Path().string());
     EXPECT_TRUE(SetCurrentDirectory(scratch.Path().root_path().string()));
     EXPECT_FALSE(SetCurrentDirectory(scratch / "missing"));
+}
+
+// Identity follows the file, not the path; the stamp changes with any write.
+TEST(Win32FileIdentity, NamesTheFileWhateverPathReachesIt) {
+    ScratchFolder scratch;
+    ASSERT_TRUE(CreateFolders(scratch.Path().string() + "\\Ελληνικά"));
+    const std::string file = scratch.Path().string() + "\\Ελληνικά\\漢字.jar";
+    ASSERT_TRUE(WriteFileAtomically(file, "one"));
+    const std::optional<FileIdentity> identity = GetFileIdentity(file);
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(GetFileIdentity(scratch.Path().string() + "/Ελληνικά/../Ελληνικά/漢字.jar"), identity);
+    EXPECT_NE(GetFileIdentity(scratch.Path().string() + "\\Ελληνικά"), identity) << "a folder has one too";
+    EXPECT_TRUE(GetFileIdentity(scratch.Path().string() + "\\Ελληνικά"));
+    EXPECT_EQ(GetFileIdentity(scratch.Path().string() + "\\missing.jar"), std::nullopt);
+
+    const std::optional<FileStamp> before = GetFileStamp(file);
+    ASSERT_TRUE(before);
+    EXPECT_EQ(before->size, 3u);
+    EXPECT_EQ(GetFileStamp(file), before);
+    {
+        std::ofstream append(fs::path(Wide(file)), std::ios::app);
+        append << "two";
+    }
+    const std::optional<FileStamp> after = GetFileStamp(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->identity, before->identity);
+    EXPECT_EQ(after->size, 6u);
+    EXPECT_NE(after, before);
 }
 
 }  // namespace

@@ -64,6 +64,20 @@ TEST_F(RegistrySettingsTest, RemoveDeletesTheValue) {
     EXPECT_EQ(reread.Read("B"), "2");
 }
 
+// The registry finds names without letter case; so does the store.
+TEST_F(RegistrySettingsTest, NamesAreFoundWithoutLetterCase) {
+    {
+        SettingsStore store;
+        ASSERT_TRUE(store.Write("TraceFile", "first"));
+        ASSERT_TRUE(store.Write("TRACEFILE", "second"));
+        EXPECT_EQ(store.Read("tracefile"), "second");
+    }
+    SettingsStore reread;
+    EXPECT_EQ(reread.Read("Tracefile"), "second");
+    ASSERT_TRUE(reread.Remove("traceFILE"));
+    EXPECT_EQ(SettingsStore().Read("TraceFile", "gone"), "gone");
+}
+
 // Values written by other programs: strings with or without their closing
 // zero count, other types are not settings.
 TEST_F(RegistrySettingsTest, ReadsStringValuesOthersWrote) {

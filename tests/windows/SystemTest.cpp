@@ -38,6 +38,13 @@ TEST(Win32Text, Utf8AndUtf16RoundTripAndReplaceInvalidInput) {
     EXPECT_EQ(Wide(""), L"");
 }
 
+TEST(Win32Text, OnlyValidUtf8IsTakenWhereValidityCounts) {
+    EXPECT_EQ(AnsiToUtf16IfValid("Ωmega \xF0\x9F\x98\x80"), u"Ωmega \U0001F600");
+    EXPECT_EQ(AnsiToUtf16IfValid(""), u"");
+    for (const char* invalid : {"a\xFF", "\xC3", "\xED\xA0\x80" /* a surrogate */, "\xC0\xAF" /* overlong */})
+        EXPECT_EQ(AnsiToUtf16IfValid(invalid), std::nullopt) << testing::PrintToString(invalid);
+}
+
 TEST(Win32Md5, MatchesTheReferenceDigests) {
     struct Case {
         std::vector<std::string> pieces;
