@@ -2,9 +2,22 @@
 # built for a Windows host from Debian's binutils-source by
 # scripts/build-windows-binutils.sh (cached outside the build folder, built
 # when missing), our own preprocessor as cpp.exe, and the startup objects and
-# libraries as on Linux. Included by ProgramFolder.cmake.
+# libraries as on Linux. Included by ProgramFolder.cmake, after tools/.
 corvane_copy_toolchain_files(w32 i686-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
 corvane_copy_toolchain_files(w64 x86_64-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
+
+# cpp.exe: our own preprocessor (tools/rcpp), built for the Windows host,
+# with UTF-8 as its code page like the binutils that start it.
+target_sources(corvane_rcpp PRIVATE ${CORVANE_UTF8_CODE_PAGE_RC})
+foreach(platform w32 w64)
+  add_custom_command(
+    OUTPUT ${CORVANE_PROGRAM_DIR}/${platform}/cpp.exe
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:corvane_rcpp> ${CORVANE_PROGRAM_DIR}/${platform}/cpp.exe
+    DEPENDS corvane_rcpp
+    COMMENT "Program folder: ${platform}/cpp.exe"
+    VERBATIM)
+  list(APPEND CORVANE_PROGRAM_FOLDER_FILES ${CORVANE_PROGRAM_DIR}/${platform}/cpp.exe)
+endforeach()
 
 option(CORVANE_WINDOWS_TOOLS
        "Put the Windows-hosted windres.exe and ld.exe into the tool folders (builds binutils once, 10+ minutes)" ON)
@@ -56,19 +69,3 @@ foreach(platform w32 w64)
   set(CORVANE_${platform}_WINDRES_COPY ${folder}/windres.exe)
   set(CORVANE_${platform}_LD_COPY ${folder}/ld.exe)
 endforeach()
-
-# cpp.exe: our own preprocessor (tools/), with UTF-8 as its code page too.
-if(TARGET corvane_rcpp)
-  target_sources(corvane_rcpp PRIVATE ${CORVANE_UTF8_CODE_PAGE_RC})
-  foreach(platform w32 w64)
-    add_custom_command(
-      OUTPUT ${CORVANE_PROGRAM_DIR}/${platform}/cpp.exe
-      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:corvane_rcpp> ${CORVANE_PROGRAM_DIR}/${platform}/cpp.exe
-      DEPENDS corvane_rcpp
-      COMMENT "Program folder: ${platform}/cpp.exe"
-      VERBATIM)
-    list(APPEND CORVANE_PROGRAM_FOLDER_FILES ${CORVANE_PROGRAM_DIR}/${platform}/cpp.exe)
-  endforeach()
-else()
-  message(WARNING "No preprocessor target (tools/): the tool folders get no cpp.exe and cannot build launchers")
-endif()
