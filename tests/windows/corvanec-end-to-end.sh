@@ -3,10 +3,11 @@
 #   corvanec-end-to-end.sh <Windows program folder> <Linux build folder> <work folder>
 # Both generate the launchers of one project (embedded JARs, version texts
 # with a non-ASCII company name, JVM options) from copies of it in folders
-# whose names hold spaces, Greek, CJK and "%"; with SOURCE_DATE_EPOCH set the
-# launchers must be byte-identical. Then: TraceFile from the registry, the
-# error texts of both programs, and the launcher made by corvanec.exe
-# starting its application with the test JVM. WINEPREFIX comes from ctest.
+# whose names hold spaces, Greek, CJK and "%", with an icon and a temporary
+# folder named alike (without "%"), so the tools read and write such paths; with
+# SOURCE_DATE_EPOCH set the launchers must be byte-identical. Then: TraceFile
+# from the registry, the error texts of both programs, and the launcher made
+# by corvanec.exe starting its application with the test JVM. WINEPREFIX comes from ctest.
 set -euo pipefail
 windows_bin=$1
 linux_build=$2
@@ -35,10 +36,11 @@ write_project() {
   touch -d @1690000000 "$folder/embedded.jar" "$folder/lib/a.jar"
   cp "$linux_build/tests/runtime/testjvm/jvm.dll" "$folder/jre/bin/server/jvm.dll"
   cp "$linux_build/tests/runtime/testjvm/testdep.dll" "$folder/jre/bin/testdep.dll"
+  cp "$linux_build/bin/res/icon.ico" "$folder/Εικόνα 図.ico"
   {
     printf '\xEF\xBB\xBF[Corvane Project Definition]\r\n'
     printf '%s\r\n' \
-      'ApplicationType=0' 'TargetExe=app32.exe' 'TargetExe64=app64.exe' \
+      'ApplicationType=0' 'AppIcon=Εικόνα 図.ico' 'TargetExe=app32.exe' 'TargetExe64=app64.exe' \
       'JvmDll=jre\bin\server\jvm.dll' 'JvmSearchOrder=0' 'JvmMinVer=1.8' \
       'JvmOptions=-ms64m|-Dshop.name=Größe' 'Classpath=lib\a.jar' \
       'AppClass=com.example.Shop' 'AppOptions=--default "two words"' \
@@ -54,17 +56,23 @@ windows_project=$work/windows/$folder_name
 write_project "$linux_project"
 write_project "$windows_project"
 
+# cmd.exe, which starts the preprocessor, would expand a "%" there.
+temp_folder=$work/temp/'Ελληνικά 漢字 temp'
+mkdir -p "$temp_folder"
 echo "== Linux corvanec"
-(cd "$linux_project" && "$linux_build/bin/corvanec" -v project.cvp) >"$work/linux.out"
+(cd "$linux_project" && TMPDIR=$temp_folder "$linux_build/bin/corvanec" -v project.cvp) >"$work/linux.out"
 echo "== corvanec.exe"
-(cd "$windows_project" && wine "$windows_bin/corvanec.exe" -v project.cvp) >"$work/windows.out" ||
+(cd "$windows_project" && TMP=$(windows_path "$temp_folder") TEMP=$(windows_path "$temp_folder") \
+  wine "$windows_bin/corvanec.exe" -v project.cvp) >"$work/windows.out" ||
   fail "corvanec.exe -v project.cvp failed: $(cat "$work/windows.out")"
+[[ -z $(ls -A "$temp_folder") ]] || fail "work files left in the temporary folder: $(ls -A "$temp_folder")"
 for launcher in app32.exe app64.exe; do
   if ! cmp "$linux_project/$launcher" "$windows_project/$launcher"; then
     fail "$launcher differs between the Linux and the Windows corvanec"
   fi
 done
-expected=$(sed "s#$linux_project/#$(windows_path "$windows_project")\\\\#" "$work/linux.out")
+expected=$(<"$work/linux.out")
+expected=${expected//"$linux_project/"/"$(windows_path "$windows_project")\\"}
 [[ $(unix_lines <"$work/windows.out") == "$expected" ]] ||
   fail "console output differs: $(cat "$work/windows.out") / expected: $expected"
 
@@ -94,9 +102,9 @@ compare_error() {
   [[ $windows_out == "$linux_out" ]] || fail "$what: got [$windows_out], expected [$linux_out]"
 }
 compare_error "missing project" "$linux_project" "$windows_project" missing.cvp
-sed -i 's/^ApplicationType=0\r$/ApplicationType=0\r\nAppIcon=missing.ico\r/' "$linux_project/project.cvp" "$windows_project/project.cvp"
+sed -i 's/^AppIcon=.*\r$/AppIcon=missing.ico\r/' "$linux_project/project.cvp" "$windows_project/project.cvp"
 compare_error "unreadable icon" "$linux_project" "$windows_project" project.cvp
-sed -i '/^AppIcon=/d' "$linux_project/project.cvp" "$windows_project/project.cvp"
+sed -i 's/^AppIcon=.*\r$/AppIcon=Εικόνα 図.ico\r/' "$linux_project/project.cvp" "$windows_project/project.cvp"
 
 tampered=$work/tampered
 mkdir -p "$tampered/linux" "$tampered/windows"
