@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdarg>
 #include <cstdio>
+#include <string>
+
+#include "platform/StandardStreams.h"
 
 namespace corvane {
 
@@ -14,9 +17,7 @@ void Console::Print(const char* format, ...) {
     const int length = std::vsnprintf(buffer.data(), buffer.size(), format, arguments);
     va_end(arguments);
     if (length < 0) buffer[0] = '\0';
-    std::fputs(buffer.data(), stdout);
-    std::fputc('\n', stdout);
-    std::fflush(stdout);
+    platform::WriteStandardOutput(std::string(buffer.data()) + "\n");
 }
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include "core/project/Project.h"
 #include "core/project/ReportError.h"
 #include "platform/Files.h"
+#include "platform/StandardStreams.h"
 
 namespace corvane {
 
@@ -17,10 +18,7 @@ namespace {
 constexpr char VerboseSwitch[] = "-v";
 
 void PrintUsage() {
-    std::printf("Corvane Command-Line Generator Ver 5.2.0\n");
-    std::printf("\n");
-    std::printf("Usage: corvanec [-v] <project>\n");
-    std::fflush(stdout);
+    platform::WriteStandardOutput("Corvane Command-Line Generator Ver 5.2.0\n\nUsage: corvanec [-v] <project>\n");
 }
 
 bool ArgumentsAreValid(int argc, const char* const argv[]) {

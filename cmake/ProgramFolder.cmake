@@ -31,6 +31,23 @@ function(corvane_find_mingw_tool variable triplet tool)
   endif()
 endfunction()
 
+# The startup objects and libraries of the link line, from the cross
+# compiler of `triplet`, into the tool folder `platform`.
+function(corvane_copy_toolchain_files platform triplet outputs)
+  set(copied "")
+  corvane_find_mingw_tool(CORVANE_${platform}_GCC ${triplet} gcc)
+  foreach(name ${CORVANE_TOOLCHAIN_FILES})
+    execute_process(COMMAND ${CORVANE_${platform}_GCC} -print-file-name=${name}
+                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
+      message(FATAL_ERROR "${triplet}: ${name} not found (${path})")
+    endif()
+    get_filename_component(path ${path} REALPATH)
+    corvane_copy_into_program_folder(${path} ${CORVANE_PROGRAM_DIR}/${platform}/${name} copied)
+  endforeach()
+  set(${outputs} ${${outputs}} ${copied} PARENT_SCOPE)
+endfunction()
+
 # One tool folder: windres and ld as real files, our own preprocessor as cpp
 # (nothing in the folder refers to the build host), the startup objects and
 # libraries. Adds the created files to `outputs`.
@@ -39,7 +56,6 @@ function(corvane_fill_tool_folder platform triplet outputs)
   set(created "")
   corvane_find_mingw_tool(CORVANE_${platform}_WINDRES ${triplet} windres)
   corvane_find_mingw_tool(CORVANE_${platform}_LD ${triplet} ld)
-  corvane_find_mingw_tool(CORVANE_${platform}_GCC ${triplet} gcc)
 
   corvane_copy_into_program_folder(${CORVANE_${platform}_WINDRES} ${folder}/windres created)
   corvane_copy_into_program_folder(${CORVANE_${platform}_LD} ${folder}/ld created)
@@ -52,15 +68,7 @@ function(corvane_fill_tool_folder platform triplet outputs)
     VERBATIM)
   list(APPEND created ${folder}/cpp)
 
-  foreach(name ${CORVANE_TOOLCHAIN_FILES})
-    execute_process(COMMAND ${CORVANE_${platform}_GCC} -print-file-name=${name}
-                    OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
-    if(NOT IS_ABSOLUTE "${path}" OR NOT EXISTS "${path}")
-      message(FATAL_ERROR "${triplet}: ${name} not found (${path})")
-    endif()
-    get_filename_component(path ${path} REALPATH)
-    corvane_copy_into_program_folder(${path} ${folder}/${name} created)
-  endforeach()
+  corvane_copy_toolchain_files(${platform} ${triplet} created)
 
   set(CORVANE_${platform}_WINDRES_COPY ${folder}/windres PARENT_SCOPE)
   set(CORVANE_${platform}_LD_COPY ${folder}/ld PARENT_SCOPE)
@@ -68,16 +76,20 @@ function(corvane_fill_tool_folder platform triplet outputs)
 endfunction()
 
 set(CORVANE_PROGRAM_FOLDER_FILES "")
-corvane_fill_tool_folder(w32 i686-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
-corvane_fill_tool_folder(w64 x86_64-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
+if(WIN32)
+  include(${CMAKE_CURRENT_LIST_DIR}/WindowsToolFolders.cmake)
+else()
+  corvane_fill_tool_folder(w32 i686-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
+  corvane_fill_tool_folder(w64 x86_64-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
 
-# The archive tool of the manifest reader; the 32-bit folder serves both.
-find_program(CORVANE_UNZIP unzip)
-if(NOT CORVANE_UNZIP)
-  message(FATAL_ERROR "unzip not found: run scripts/install-deps.sh")
+  # The archive tool of the manifest reader; the 32-bit folder serves both.
+  find_program(CORVANE_UNZIP unzip)
+  if(NOT CORVANE_UNZIP)
+    message(FATAL_ERROR "unzip not found: run scripts/install-deps.sh")
+  endif()
+  get_filename_component(CORVANE_UNZIP_REAL ${CORVANE_UNZIP} REALPATH)
+  corvane_copy_into_program_folder(${CORVANE_UNZIP_REAL} ${CORVANE_PROGRAM_DIR}/w32/unzip CORVANE_PROGRAM_FOLDER_FILES)
 endif()
-get_filename_component(CORVANE_UNZIP_REAL ${CORVANE_UNZIP} REALPATH)
-corvane_copy_into_program_folder(${CORVANE_UNZIP_REAL} ${CORVANE_PROGRAM_DIR}/w32/unzip CORVANE_PROGRAM_FOLDER_FILES)
 
 # The digests of the tools as placed, compiled into the core.
 set(CORVANE_TOOL_DIGESTS_HEADER ${CORVANE_GENERATED_DIR}/ExpectedToolDigests.h)

@@ -48,8 +48,15 @@ public:
     bool Close();
 
 private:
-    explicit File(int descriptor) : descriptor_(descriptor) {}
-    int descriptor_ = -1;
+#ifdef _WIN32
+    using Descriptor = void*;  // a HANDLE
+    static constexpr Descriptor NoDescriptor = nullptr;
+#else
+    using Descriptor = int;
+    static constexpr Descriptor NoDescriptor = -1;
+#endif
+    explicit File(Descriptor descriptor) : descriptor_(descriptor) {}
+    Descriptor descriptor_ = NoDescriptor;
 };
 
 }  // namespace corvane::platform

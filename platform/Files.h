@@ -8,10 +8,15 @@
 namespace corvane::platform {
 
 // The host's path separator.
+#ifdef _WIN32
+inline constexpr char PathSeparator = '\\';
+#else
 inline constexpr char PathSeparator = '/';
+#endif
 
-// A path as the host file system needs it: project files written on Windows
-// use "\", which is taken as "/" here. The project's own values stay as they are.
+// A path as the host file system and the tools need it: on POSIX a "\" of a
+// project file written on Windows is taken as "/"; on Windows every "/"
+// becomes "\". The project's own values stay as they are.
 std::string NativePath(std::string_view path);
 
 // Expands a relative path against the current directory (no file access).

@@ -15,6 +15,16 @@ constexpr std::string_view FolderPart(std::string_view path) {
     return last == std::string_view::npos ? std::string_view{} : path.substr(0, last + 1);
 }
 
+// Whether a name reaches beyond the folder it is taken in: a separator, or on
+// Windows a drive too ("C:app.exe" is relative to that drive's folder).
+constexpr bool HasFolderPart(std::string_view path) {
+#ifdef _WIN32
+    return path.find_first_of("/\\:") != std::string_view::npos;
+#else
+    return path.find_first_of("/\\") != std::string_view::npos;
+#endif
+}
+
 // The file name part ("/p/app.ico" -> "app.ico"); the whole of a bare name.
 constexpr std::string_view FileNamePart(std::string_view path) {
     const std::size_t last = path.find_last_of("/\\");

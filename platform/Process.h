@@ -14,6 +14,7 @@ namespace corvane::platform {
 // tool gets no window (on POSIX: its own process group) and no shell is ever
 // involved.
 struct ProcessLaunch {
+    std::string runName;                 // the pipe's name on Windows; the POSIX pipe has none
     std::optional<std::string> program;  // none: the first word of the command line names it
     std::string commandLine;             // the whole command line, split by the Windows rules
     std::optional<std::string> folder;   // none: the caller's current directory

@@ -13,6 +13,7 @@ packages=(
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 mingw-w64-tools
   wine64 xvfb xdotool zip unzip
   openssl osslsigncode file dpkg-dev
+  binutils-source bison flex m4
 )
 
 missing=()

@@ -13,6 +13,17 @@ cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
 cmake --build build-test
 ctest --test-dir build-test --output-on-failure --timeout 600 -j2
 
+# The Windows program, built with mingw-w64 and tested under Wine. Its tool
+# folders need binutils built for a Windows host (10+ minutes, then cached):
+# CORVANE_CI_WINDOWS_TOOLS=1 adds them and the end-to-end comparison.
+windows_tools=OFF
+[[ ${CORVANE_CI_WINDOWS_TOOLS:-0} == 1 ]] && windows_tools=ON
+cmake -S . -B build-win -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/x86_64-w64-mingw32.cmake \
+  -DCORVANE_WINDOWS_TOOLS=$windows_tools -DCORVANE_LINUX_BUILD_DIR="$PWD/build-test"
+cmake --build build-win
+ctest --test-dir build-win --output-on-failure --timeout 900 -j2
+
 # libFuzzer needs clang: a separate build of the core and its fuzz targets,
 # each fuzzed briefly from its seed corpus (CORVANE_FUZZ_SECONDS each).
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug \

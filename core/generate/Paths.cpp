@@ -35,7 +35,7 @@ std::string ToolFilePath(const std::string& platformName, const std::string& nam
 }
 
 std::string Project::ResolvePath(const std::string& name) const {
-    if (platform::FolderPart(name).empty()) return std::string(platform::FolderPart(ProjectFile)) + name;
+    if (!platform::HasFolderPart(name)) return std::string(platform::FolderPart(ProjectFile)) + name;
     return platform::FullPath(name);
 }
 

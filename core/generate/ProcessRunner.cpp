@@ -47,7 +47,7 @@ std::string NextRunPipeName() {
 
 int RunProcess(const std::optional<std::string>& program, const std::string& commandLine,
                const std::optional<std::string>& folder, std::string& output, std::size_t outputLimit) {
-    const platform::ProcessLaunch launch{program, commandLine, folder, outputLimit};
+    const platform::ProcessLaunch launch{NextRunPipeName(), program, commandLine, folder, outputLimit};
     const platform::RunOutcome outcome = platform::RunWithCapturedOutput(launch, output);
     if (outcome.failure == platform::RunFailure::None) return outcome.exitCode;
     output += FailureLine(outcome.failure);

@@ -28,10 +28,8 @@ RuntimeException ToolNotStartable(const std::string& toolPath) {
     return RuntimeException("Unable to create required process: " + toolPath);
 }
 
-// The preprocessor is found beside windres, since the tool folder is the
-// current directory while it runs.
 std::string ResourceCompilerCommand(const std::string& scriptPath, const std::string& objectPath) {
-    return std::string(ResourceCompilerTool) + " --preprocessor=./cpp " + QuoteArgument(scriptPath) + " " +
+    return std::string(ResourceCompilerTool) + " " + PreprocessorOption + " " + QuoteArgument(scriptPath) + " " +
            QuoteArgument(objectPath);
 }
 

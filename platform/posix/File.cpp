@@ -44,12 +44,12 @@ std::optional<File> File::CreateForWriting(const std::string& path) {
     return File(descriptor);
 }
 
-File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, NoDescriptor)) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
         Close();
-        descriptor_ = std::exchange(other.descriptor_, -1);
+        descriptor_ = std::exchange(other.descriptor_, NoDescriptor);
     }
     return *this;
 }
@@ -106,6 +106,6 @@ File::CopyResult File::CopyFrom(File& source, std::uint64_t count) {
 }
 
 // close() is not retried on EINTR: on Linux the descriptor is gone either way.
-bool File::Close() { return descriptor_ < 0 || ::close(std::exchange(descriptor_, -1)) == 0; }
+bool File::Close() { return descriptor_ < 0 || ::close(std::exchange(descriptor_, NoDescriptor)) == 0; }
 
 }  // namespace corvane::platform

@@ -54,7 +54,7 @@ bool Storable(const std::string& name, const std::string& value) {
 
 }  // namespace
 
-std::string SettingsStore::FilePath() {
+std::string SettingsStore::Location() {
     std::string overridden = Environment("CORVANE_SETTINGS_FILE");
     if (!overridden.empty()) return overridden;
     std::string configHome = Environment("XDG_CONFIG_HOME");
@@ -64,7 +64,7 @@ std::string SettingsStore::FilePath() {
 }
 
 SettingsStore::SettingsStore() {
-    if (std::optional<std::string> content = ReadWholeFile(FilePath())) document_.SetFileText(*content);
+    if (std::optional<std::string> content = ReadWholeFile(Location())) document_.SetFileText(*content);
 }
 
 std::string SettingsStore::Read(const std::string& name, const std::string& fallback) const {
@@ -88,7 +88,7 @@ bool SettingsStore::Remove(const std::string& name) {
 
 // The file keeps what a user wrote by hand in other sections; comments go.
 bool SettingsStore::Store(IniDocument changed) {
-    const std::string path = FilePath();
+    const std::string path = Location();
     const std::string folder = FolderOf(path);
     if (!folder.empty() && !CreateFolders(folder)) return false;
     if (!WriteFileAtomically(path, changed.Text("\n"))) return false;

@@ -276,9 +276,10 @@ TEST(CollectEmbeddedFiles, TakesFolderEntriesInNameOrder) {
         std::ofstream(scratch.Path() / name) << name;
     }
     const std::vector<std::string> files = CollectEmbeddedFiles(scratch.Path().string());
-    const std::string root = scratch.Path().string() + "/";
-    EXPECT_EQ(files, (std::vector<std::string>{root + "B.jar", root + "a.jar", root + "b/a.jar", root + "b/y.zip",
-                                               root + "z.jar"}));
+    const std::string root = scratch.Path().string() + platform::PathSeparator;
+    const std::string b = root + "b" + platform::PathSeparator;
+    EXPECT_EQ(files,
+              (std::vector<std::string>{root + "B.jar", root + "a.jar", b + "a.jar", b + "y.zip", root + "z.jar"}));
 }
 
 }  // namespace

@@ -133,16 +133,16 @@ TEST(SettingsStorePath, FollowsTheConfigurationFolderRules) {
     ScopedEnvironment noOverride("CORVANE_SETTINGS_FILE", std::nullopt);
     {
         ScopedEnvironment xdg("XDG_CONFIG_HOME", "/cfg");
-        EXPECT_EQ(SettingsStore::FilePath(), "/cfg/Brenmoor/Corvane.ini");
+        EXPECT_EQ(SettingsStore::Location(), "/cfg/Brenmoor/Corvane.ini");
     }
     ScopedEnvironment home("HOME", "/home/someone");
     for (const std::optional<std::string>& xdg :
          {std::optional<std::string>{}, std::optional<std::string>{""}, std::optional<std::string>{"relative/cfg"}}) {
         ScopedEnvironment configHome("XDG_CONFIG_HOME", xdg);
-        EXPECT_EQ(SettingsStore::FilePath(), "/home/someone/.config/Brenmoor/Corvane.ini");
+        EXPECT_EQ(SettingsStore::Location(), "/home/someone/.config/Brenmoor/Corvane.ini");
     }
     ScopedEnvironment overridden("CORVANE_SETTINGS_FILE", "/elsewhere/s.ini");
-    EXPECT_EQ(SettingsStore::FilePath(), "/elsewhere/s.ini");
+    EXPECT_EQ(SettingsStore::Location(), "/elsewhere/s.ini");
 }
 
 }  // namespace

@@ -8,10 +8,34 @@
 //   endless      writes to stdout until it is stopped
 //   stdin        reads standard input to its end, writes the byte count
 //   linger       leaves a background process holding the output open, exits 0
+//   sleep N      sleeps N seconds
+//   cwd          writes its current directory
+//   self         writes the path of its own executable
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
+#include <filesystem>
 #include <string>
+
+#ifdef _WIN32
+#include <process.h>
+#include <windows.h>
+
+void SleepSeconds(long seconds) { ::Sleep(static_cast<DWORD>(seconds) * 1000); }
+std::string OwnPath() {
+    char path[MAX_PATH * 4] = {};
+    ::GetModuleFileNameA(nullptr, path, sizeof path);
+    return path;
+}
+// The child inherits the standard handles, as a shell's background job does.
+int Linger(const char* self) { return _spawnl(_P_NOWAIT, self, self, "sleep", "30", nullptr) == -1 ? 1 : 0; }
+#else
+#include <unistd.h>
+
+void SleepSeconds(long seconds) { ::sleep(static_cast<unsigned>(seconds)); }
+std::string OwnPath() { return std::filesystem::read_symlink("/proc/self/exe").string(); }
+int Linger(const char*) { return std::system("sleep 30 &"); }
+#endif
 
 int main(int argc, char* argv[]) {
     const std::string mode = argc > 1 ? argv[1] : "";
@@ -50,7 +74,19 @@ int main(int argc, char* argv[]) {
         std::printf("%ld\n", count);
         return 0;
     }
-    if (mode == "linger") return std::system("sleep 30 &");
+    if (mode == "linger") return Linger(OwnPath().c_str());
+    if (mode == "sleep") {
+        SleepSeconds(n);
+        return 0;
+    }
+    if (mode == "cwd") {
+        std::printf("%s\n", std::filesystem::current_path().string().c_str());
+        return 0;
+    }
+    if (mode == "self") {
+        std::printf("%s\n", OwnPath().c_str());
+        return 0;
+    }
     std::fprintf(stderr, "unknown mode %s\n", mode.c_str());
     return 2;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/project/Project.h"
+#include "platform/Files.h"
 #include "tests/support/TestSupport.h"
 
 namespace corvane {
@@ -15,8 +16,12 @@ TEST(ResolvePath, TakesBareNamesFromTheProjectFolder) {
     Project project;
     project.ProjectFile = "/p/Shop.cvp";
     EXPECT_EQ(project.ResolvePath("app.exe"), "/p/app.exe");
+#ifdef _WIN32
+    EXPECT_EQ(project.ResolvePath("C:app.exe"), platform::FullPath("C:app.exe"));  // that drive's folder
+#else
     EXPECT_EQ(project.ResolvePath("C:app.exe"), "/p/C:app.exe");  // a colon is no folder part here
-    project.ProjectFile = "C:\\p\\Shop.cvp";                      // written on Windows
+#endif
+    project.ProjectFile = "C:\\p\\Shop.cvp";  // written on Windows
     EXPECT_EQ(project.ResolvePath("icon.ico"), "C:\\p\\icon.ico");
     project.ProjectFile.clear();
     EXPECT_EQ(project.ResolvePath("app.exe"), "app.exe");

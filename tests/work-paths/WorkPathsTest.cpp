@@ -4,6 +4,7 @@
 
 #include <regex>
 
+#include "platform/Files.h"
 #include "platform/System.h"
 #include "tests/support/TestSupport.h"
 
@@ -24,17 +25,17 @@ TEST(NewWorkFileName, IsTheTempFolderAndThirtyTwoHexDigits) {
 }
 
 TEST(ResourceFilePath, IsBelowTheResFolder) {
-    const std::string program = platform::ProgramFolder();
-    EXPECT_EQ(ResourceFilePath("icon.ico"), program + "res/icon.ico");
-    EXPECT_EQ(ResourceFilePath("messages.bin\\"), program + "res/messages.bin");
-    EXPECT_EQ(ResourceFilePath("style.xml/"), program + "res/style.xml");
+    const std::string res = platform::ProgramFolder() + "res" + platform::PathSeparator;
+    EXPECT_EQ(ResourceFilePath("icon.ico"), res + "icon.ico");
+    EXPECT_EQ(ResourceFilePath("messages.bin\\"), res + "messages.bin");
+    EXPECT_EQ(ResourceFilePath("style.xml/"), res + "style.xml");
 }
 
 TEST(ToolFilePath, IsBelowThePlatformFolder) {
     const std::string program = platform::ProgramFolder();
     EXPECT_EQ(ToolFilePath("w32", ""), program + "w32");
-    EXPECT_EQ(ToolFilePath("w64", "ld"), program + "w64/ld");
-    EXPECT_EQ(ToolFilePath("w32", "windres"), program + "w32/windres");
+    EXPECT_EQ(ToolFilePath("w64", "ld"), program + "w64" + platform::PathSeparator + "ld");
+    EXPECT_EQ(ToolFilePath("w32", "windres"), program + "w32" + platform::PathSeparator + "windres");
 }
 
 }  // namespace
