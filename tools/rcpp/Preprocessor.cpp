@@ -143,11 +143,11 @@ private:
         if (IsDigit(text_[pos_])) Fail("line markers are not supported");
         const std::string_view name = ReadIdentifier();
         if (name.empty()) Fail("invalid directive");
-        if (name != "pragma") Fail("#" + std::string(name) + " is not supported: the scripts use no directives");
+        if (name != "pragma") Fail(std::string("#").append(name) + " is not supported: the scripts use no directives");
         SkipBlanksAndComments();
         const std::string_view pragma = ReadIdentifier();
         if (pragma != "code_page")
-            Fail("#pragma " + std::string(pragma) + " is not supported: only #pragma code_page is");
+            Fail(std::string("#pragma ").append(pragma) + " is not supported: only #pragma code_page is");
         output_ += "#pragma code_page";
         lineStart_ = false;
     }
