@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <utility>
-#include <vector>
 
 #include "platform/posix/FileTime.h"
 #include "platform/posix/SystemPath.h"
@@ -15,10 +14,6 @@
 namespace corvane::platform {
 
 namespace {
-
-// Large blocks keep pace with a plain `cat` (unaligned in-kernel copies, the
-// only kind the packed format allows, were slower); memory stays constant.
-constexpr std::size_t CopyBlockSize = 1024 * 1024;
 
 int OpenDescriptor(const std::string& path, int flags) {
     const std::optional<std::string> native = SystemPath(path);
@@ -83,26 +78,6 @@ bool File::Write(std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return true;
-}
-
-File::CopyResult File::CopyFrom(File& source, std::uint64_t count) {
-    CopyResult result;
-    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(count, CopyBlockSize)));
-    while (result.copied < count) {
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count - result.copied, buffer.size()));
-        const std::ptrdiff_t got = source.Read(buffer.data(), wanted);
-        if (got < 0) {
-            result.failure = CopyFailure::Read;
-            return result;
-        }
-        if (got == 0) return result;
-        if (!Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-            result.failure = CopyFailure::Write;
-            return result;
-        }
-        result.copied += static_cast<std::uint64_t>(got);
-    }
-    return result;
 }
 
 // close() is not retried on EINTR: on Linux the descriptor is gone either way.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <utility>
-#include <vector>
 
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsApi.h"
@@ -11,8 +10,6 @@ namespace corvane::platform {
 
 namespace {
 
-// As on POSIX: large blocks, constant memory.
-constexpr std::size_t CopyBlockSize = 1024 * 1024;
 // ReadFile and WriteFile count in DWORD.
 constexpr std::size_t MaxTransfer = 0x40000000;
 
@@ -72,26 +69,6 @@ bool File::Write(std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return true;
-}
-
-File::CopyResult File::CopyFrom(File& source, std::uint64_t count) {
-    CopyResult result;
-    std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(count, CopyBlockSize)));
-    while (result.copied < count) {
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(count - result.copied, buffer.size()));
-        const std::ptrdiff_t got = source.Read(buffer.data(), wanted);
-        if (got < 0) {
-            result.failure = CopyFailure::Read;
-            return result;
-        }
-        if (got == 0) return result;
-        if (!Write(std::string_view(buffer.data(), static_cast<std::size_t>(got)))) {
-            result.failure = CopyFailure::Write;
-            return result;
-        }
-        result.copied += static_cast<std::uint64_t>(got);
-    }
-    return result;
 }
 
 bool File::Close() {
