@@ -1,8 +1,6 @@
 #include "platform/Process.h"
 
-#include <algorithm>
 #include <array>
-#include <limits>
 
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
@@ -62,11 +60,8 @@ PipeEnds CreatePipeEnds(const std::string& runName) {
 // is appended once, in order.
 class PipeReader {
 public:
-    PipeReader(HANDLE pipe, std::string& output, std::size_t largestOutput)
-        : pipe_(pipe),
-          output_(output),
-          largestOutput_(largestOutput),
-          event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    PipeReader(HANDLE pipe, std::string& output)
+        : pipe_(pipe), output_(output), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
         overlapped_.hEvent = event_.Get();
     }
     PipeReader(const PipeReader&) = delete;
@@ -82,11 +77,10 @@ public:
     bool IsReady() const { return static_cast<bool>(event_); }
     HANDLE Event() const { return event_.Get(); }
     bool AtEnd() const { return atEnd_; }
-    bool Overflowed() const { return output_.size() > largestOutput_; }
 
     // Collects whatever the pipe holds now and leaves one read pending.
     bool Pump() {
-        while (!atEnd_ && !Overflowed()) {
+        while (!atEnd_) {
             if (pending_) {
                 DWORD got = 0;
                 if (!::GetOverlappedResult(pipe_, &overlapped_, &got, FALSE)) {
@@ -129,7 +123,6 @@ private:
 
     HANDLE pipe_;
     std::string& output_;
-    std::size_t largestOutput_;
     UniqueHandle event_;
     OVERLAPPED overlapped_{};
     std::array<char, ReadChunkSize> chunk_{};
@@ -182,17 +175,9 @@ RunOutcome RunWithCapturedOutput(const ProcessLaunch& launch, std::string& outpu
     // The pipe breaks for us once the tool and whatever inherited from it are done.
     ends.client.Reset();
 
-    // The limit counts this run's output only; a tool that passes it is stopped.
-    const std::size_t room = std::numeric_limits<std::size_t>::max() - output.size();
-    PipeReader reader(ends.server.Get(), output, output.size() + std::min(launch.outputLimit, room));
-    const auto overflowed = [&] {
-        if (!reader.Overflowed()) return false;
-        ::TerminateProcess(started.process.Get(), 1);
-        return true;
-    };
+    PipeReader reader(ends.server.Get(), output);
     if (!reader.IsReady() || !reader.Pump()) return {RunFailure::ReadPipe, -1};
     for (;;) {
-        if (overflowed()) return {RunFailure::OutputLimit, -1};
         const std::array<HANDLE, 2> events{started.process.Get(), reader.Event()};
         const DWORD woken = ::WaitForMultipleObjects(reader.AtEnd() ? 1 : 2, events.data(), FALSE, PassMilliseconds);
         if (woken == WAIT_FAILED) return {RunFailure::Wait, -1};
@@ -204,7 +189,6 @@ RunOutcome RunWithCapturedOutput(const ProcessLaunch& launch, std::string& outpu
     // cannot keep us longer than one quiet pass.
     while (!reader.AtEnd() && ::WaitForSingleObject(reader.Event(), PassMilliseconds) == WAIT_OBJECT_0)
         if (!reader.Pump()) return {RunFailure::ReadPipe, -1};
-    if (overflowed()) return {RunFailure::OutputLimit, -1};
     DWORD exitCode = 0;
     if (!::GetExitCodeProcess(started.process.Get(), &exitCode)) return {RunFailure::Wait, -1};
     return {RunFailure::None, static_cast<int>(exitCode)};
