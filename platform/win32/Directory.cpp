@@ -1,5 +1,6 @@
 #include "platform/Directory.h"
 
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsApi.h"
 
@@ -29,7 +30,9 @@ bool IsDotOrDotDot(const wchar_t* name) {
 }  // namespace
 
 bool ListDirectory(const std::string& path, const std::function<bool(const DirectoryEntry&)>& visit) {
-    std::wstring pattern = Wide(path);
+    const std::optional<std::wstring> folder = SystemPath(path);
+    if (!folder) return false;
+    std::wstring pattern = *folder;
     if (!pattern.empty() && pattern.back() != L'\\' && pattern.back() != L'/') pattern += L'\\';
     pattern += L'*';
     WIN32_FIND_DATAW found{};

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "platform/win32/WideText.h"
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace corvane::platform {
@@ -14,7 +14,9 @@ namespace {
 constexpr std::size_t MaxTransfer = 0x40000000;
 
 HANDLE OpenHandle(const std::string& path, DWORD access, DWORD share, DWORD disposition) {
-    return ::CreateFileW(Wide(path).c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const std::optional<std::wstring> wide = SystemPath(path);
+    if (!wide) return INVALID_HANDLE_VALUE;
+    return ::CreateFileW(wide->c_str(), access, share, nullptr, disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 }  // namespace

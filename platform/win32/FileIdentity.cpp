@@ -1,8 +1,8 @@
 #include "platform/FileIdentity.h"
 
 #include "platform/Files.h"
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/UniqueHandle.h"
-#include "platform/win32/WideText.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace corvane::platform {
@@ -26,9 +26,10 @@ std::optional<FileStamp> GetFileStamp(const std::string& path) {
     // No access asked: attributes can be read even while another program
     // holds the file open for writing. Backup semantics open folders too;
     // links are followed.
-    const UniqueHandle file(::CreateFileW(Wide(NativePath(path)).c_str(), 0,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const std::optional<std::wstring> wide = SystemPath(NativePath(path));
+    if (!wide) return std::nullopt;
+    const UniqueHandle file(::CreateFileW(wide->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file) return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info{};
     FILE_BASIC_INFO times{};

@@ -1,9 +1,11 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
 #include "platform/System.h"
+#include "platform/win32/SystemPath.h"
 #include "platform/win32/UniqueHandle.h"
 #include "platform/win32/WideText.h"
 
@@ -110,20 +112,28 @@ std::string NativePath(std::string_view path) {
 }
 
 std::string FullPath(const std::string& path) {
-    const std::wstring wide = Wide(path.empty() ? "." : path);
+    // GetFullPathNameW would stop at a zero character; it and what follows
+    // are kept as written, so the result still names no file.
+    const std::size_t zero = std::min(path.find('\0'), path.size());
+    const std::wstring wide = Wide(zero == 0 ? "." : std::string_view(path).substr(0, zero));
     return Utf8(FilledText(
-        [&](wchar_t* buffer, DWORD size) { return ::GetFullPathNameW(wide.c_str(), size, buffer, nullptr); }));
+               [&](wchar_t* buffer, DWORD size) { return ::GetFullPathNameW(wide.c_str(), size, buffer, nullptr); })) +
+           path.substr(zero);
 }
 
 std::string CurrentDirectory() {
     return Utf8(FilledText([](wchar_t* buffer, DWORD size) { return ::GetCurrentDirectoryW(size, buffer); }));
 }
 
-bool SetCurrentDirectory(const std::string& path) { return ::SetCurrentDirectoryW(Wide(path).c_str()) != 0; }
+bool SetCurrentDirectory(const std::string& path) {
+    const std::optional<std::wstring> wide = SystemPath(path);
+    return wide && ::SetCurrentDirectoryW(wide->c_str()) != 0;
+}
 
 std::optional<FileAttributes> GetFileAttributes(const std::string& path) {
+    const std::optional<std::wstring> wide = SystemPath(path);
     WIN32_FILE_ATTRIBUTE_DATA data{};
-    if (!::GetFileAttributesExW(Wide(path).c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    if (!wide || !::GetFileAttributesExW(wide->c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
     FileAttributes attributes;
     attributes.isDirectory = (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
     attributes.size = Combine(data.nFileSizeHigh, data.nFileSizeLow);
@@ -132,7 +142,9 @@ std::optional<FileAttributes> GetFileAttributes(const std::string& path) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
-    const std::wstring target = Wide(NativePath(path));
+    const std::optional<std::wstring> systemPath = SystemPath(NativePath(path));
+    if (!systemPath) return false;
+    const std::wstring& target = *systemPath;
     PendingFile pending(FolderOf(target));
     if (!pending.IsOpen()) return false;
     if (!WriteAll(pending.Handle(), bytes)) return false;
@@ -142,7 +154,9 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
-    UniqueHandle file(::CreateFileW(Wide(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+    const std::optional<std::wstring> wide = SystemPath(path);
+    if (!wide) return std::nullopt;
+    UniqueHandle file(::CreateFileW(wide->c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
     // Only disk files: a pipe or a device may never end.
     if (!file || ::GetFileType(file.Get()) != FILE_TYPE_DISK) return std::nullopt;
@@ -158,10 +172,15 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     }
 }
 
-bool DeleteFile(const std::string& path) { return ::DeleteFileW(Wide(path).c_str()) != 0; }
+bool DeleteFile(const std::string& path) {
+    const std::optional<std::wstring> wide = SystemPath(path);
+    return wide && ::DeleteFileW(wide->c_str()) != 0;
+}
 
 bool CreateFolders(const std::string& path) {
-    const std::wstring full = Wide(FullPath(path));
+    const std::optional<std::wstring> systemPath = SystemPath(FullPath(path));
+    if (!systemPath) return false;
+    const std::wstring& full = *systemPath;
     // Each parent in turn; roots and existing folders fail harmlessly, and
     // only the end result counts.
     for (std::size_t at = full.find_first_of(L"\\/", 1); at != std::wstring::npos;

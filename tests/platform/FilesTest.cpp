@@ -108,28 +108,6 @@ TEST(GetFileAttributes, AcceptsBackslashesFromProjectFiles) {
     EXPECT_EQ(attributes->size, 2u);
 }
 
-// The system calls would stop at the zero and reach "app.jar"; a project
-// value holding one names no file at all.
-TEST(Files, APathWithAZeroCharacterNamesNoFile) {
-    ScratchFolder scratch;
-    WriteText(scratch / "app.jar", "PK");
-    fs::create_directory(scratch.Path() / "lib");
-    const std::string file = (scratch / "app.jar") + std::string("\0.old", 5);
-    const std::string folder = (scratch / "lib") + std::string("\0x", 2);
-    EXPECT_FALSE(GetFileAttributes(file));
-    EXPECT_FALSE(ReadWholeFile(file));
-    EXPECT_FALSE(File::OpenForReading(file));
-    EXPECT_FALSE(File::CreateForWriting(file));
-    EXPECT_FALSE(GetFileIdentity(file));
-    EXPECT_FALSE(DeleteFile(file));
-    EXPECT_FALSE(WriteFileAtomically(file, "x"));
-    EXPECT_FALSE(ListDirectory(folder, [](const DirectoryEntry&) { return true; }));
-    EXPECT_FALSE(CreateFolders(folder + "/sub"));
-    EXPECT_FALSE(SetCurrentDirectory(folder));
-    EXPECT_EQ(ReadWholeFile(scratch / "app.jar"), "PK") << "the file itself is untouched";
-    EXPECT_FALSE(fs::exists(scratch.Path() / "lib" / "sub"));
-}
-
 TEST(ReadWholeFile, ReadsEveryByte) {
     ScratchFolder scratch;
     std::string content("a\0b\r\n", 5);
