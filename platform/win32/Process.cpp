@@ -57,11 +57,12 @@ PipeEnds CreatePipeEnds(const std::string& runName) {
 }
 
 // One overlapped read of the server end at a time; every byte that arrives
-// is appended once, in order.
+// is appended once, in order, up to `limit` bytes in all: past it the reader
+// overflows and reads no more.
 class PipeReader {
 public:
-    PipeReader(HANDLE pipe, std::string& output)
-        : pipe_(pipe), output_(output), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    PipeReader(HANDLE pipe, std::string& output, std::size_t limit)
+        : pipe_(pipe), output_(output), room_(limit), event_(::CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
         overlapped_.hEvent = event_.Get();
     }
     PipeReader(const PipeReader&) = delete;
@@ -77,10 +78,13 @@ public:
     bool IsReady() const { return static_cast<bool>(event_); }
     HANDLE Event() const { return event_.Get(); }
     bool AtEnd() const { return atEnd_; }
+    bool Overflowed() const { return overflowed_; }
 
-    // Collects whatever the pipe holds now and leaves one read pending.
+    // Collects whatever the pipe holds now and leaves one read pending. A
+    // tool that writes as fast as we read would keep this loop going but for
+    // the limit.
     bool Pump() {
-        while (!atEnd_) {
+        while (!atEnd_ && !overflowed_) {
             if (pending_) {
                 DWORD got = 0;
                 if (!::GetOverlappedResult(pipe_, &overlapped_, &got, FALSE)) {
@@ -118,16 +122,24 @@ private:
     // Tool output is text: a zero byte ends what its chunk contributes.
     void Append(DWORD got) {
         std::string_view bytes(chunk_.data(), got);
-        output_.append(bytes.substr(0, bytes.find('\0')));
+        bytes = bytes.substr(0, bytes.find('\0'));
+        if (bytes.size() > room_) {
+            overflowed_ = true;
+            return;
+        }
+        room_ -= bytes.size();
+        output_.append(bytes);
     }
 
     HANDLE pipe_;
     std::string& output_;
+    std::size_t room_;
     UniqueHandle event_;
     OVERLAPPED overlapped_{};
     std::array<char, ReadChunkSize> chunk_{};
     bool pending_ = false;
     bool atEnd_ = false;
+    bool overflowed_ = false;
 };
 
 struct StartedProcess {
@@ -164,6 +176,14 @@ bool StartProcess(const ProcessLaunch& launch, HANDLE output, StartedProcess& st
     return true;
 }
 
+// A tool whose output passed the limit is stopped and waited for, so that it
+// is gone when the run fails.
+RunOutcome StopOverflowedTool(HANDLE process) {
+    ::TerminateProcess(process, 1);
+    ::WaitForSingleObject(process, INFINITE);
+    return {RunFailure::OutputLimit, -1};
+}
+
 }  // namespace
 
 RunOutcome RunWithCapturedOutput(const ProcessLaunch& launch, std::string& output) {
@@ -175,9 +195,10 @@ RunOutcome RunWithCapturedOutput(const ProcessLaunch& launch, std::string& outpu
     // The pipe breaks for us once the tool and whatever inherited from it are done.
     ends.client.Reset();
 
-    PipeReader reader(ends.server.Get(), output);
+    PipeReader reader(ends.server.Get(), output, launch.outputLimit);
     if (!reader.IsReady() || !reader.Pump()) return {RunFailure::ReadPipe, -1};
     for (;;) {
+        if (reader.Overflowed()) return StopOverflowedTool(started.process.Get());
         const std::array<HANDLE, 2> events{started.process.Get(), reader.Event()};
         const DWORD woken = ::WaitForMultipleObjects(reader.AtEnd() ? 1 : 2, events.data(), FALSE, PassMilliseconds);
         if (woken == WAIT_FAILED) return {RunFailure::Wait, -1};
@@ -187,8 +208,10 @@ RunOutcome RunWithCapturedOutput(const ProcessLaunch& launch, std::string& outpu
     // What the tool wrote before it ended may still be on its way; the pipe
     // breaks as soon as nothing holds its other end, and a leftover holder
     // cannot keep us longer than one quiet pass.
-    while (!reader.AtEnd() && ::WaitForSingleObject(reader.Event(), PassMilliseconds) == WAIT_OBJECT_0)
+    while (!reader.AtEnd() && !reader.Overflowed() &&
+           ::WaitForSingleObject(reader.Event(), PassMilliseconds) == WAIT_OBJECT_0)
         if (!reader.Pump()) return {RunFailure::ReadPipe, -1};
+    if (reader.Overflowed()) return {RunFailure::OutputLimit, -1};
     DWORD exitCode = 0;
     if (!::GetExitCodeProcess(started.process.Get(), &exitCode)) return {RunFailure::Wait, -1};
     return {RunFailure::None, static_cast<int>(exitCode)};
