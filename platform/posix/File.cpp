@@ -39,18 +39,6 @@ std::optional<File> File::CreateForWriting(const std::string& path) {
     return File(descriptor);
 }
 
-File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, NoDescriptor)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        Close();
-        descriptor_ = std::exchange(other.descriptor_, NoDescriptor);
-    }
-    return *this;
-}
-
-File::~File() { Close(); }
-
 std::optional<FileAttributes> File::Attributes() const {
     struct stat info {};
     if (::fstat(descriptor_, &info) != 0) return std::nullopt;

@@ -15,12 +15,6 @@ std::int64_t Nanoseconds(const timespec& time) {
 
 }  // namespace
 
-std::optional<FileIdentity> GetFileIdentity(const std::string& path) {
-    const std::optional<FileStamp> stamp = GetFileStamp(path);
-    if (!stamp) return std::nullopt;
-    return stamp->identity;
-}
-
 std::optional<FileStamp> GetFileStamp(const std::string& path) {
     const std::optional<std::string> native = SystemPath(path);
     struct stat info {};

@@ -33,18 +33,6 @@ std::optional<File> File::CreateForWriting(const std::string& path) {
     return File(handle);
 }
 
-File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, NoDescriptor)) {}
-
-File& File::operator=(File&& other) noexcept {
-    if (this != &other) {
-        Close();
-        descriptor_ = std::exchange(other.descriptor_, NoDescriptor);
-    }
-    return *this;
-}
-
-File::~File() { Close(); }
-
 std::optional<FileAttributes> File::Attributes() const {
     BY_HANDLE_FILE_INFORMATION info{};
     if (!::GetFileInformationByHandle(descriptor_, &info)) return std::nullopt;

@@ -16,12 +16,6 @@ std::int64_t Nanoseconds(LARGE_INTEGER time) { return time.QuadPart * 100; }
 
 }  // namespace
 
-std::optional<FileIdentity> GetFileIdentity(const std::string& path) {
-    const std::optional<FileStamp> stamp = GetFileStamp(path);
-    if (!stamp) return std::nullopt;
-    return stamp->identity;
-}
-
 std::optional<FileStamp> GetFileStamp(const std::string& path) {
     // No access asked: attributes can be read even while another program
     // holds the file open for writing. Backup semantics open folders too;

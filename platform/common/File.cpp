@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace corvane::platform {
@@ -14,7 +15,20 @@ constexpr std::size_t CopyBlockSize = 1024 * 1024;
 
 }  // namespace
 
-// Built on Read and Write alone, so every host shares it.
+// Ownership and copying rest on the host's Read, Write and Close alone, so
+// every host shares them.
+File::File(File&& other) noexcept : descriptor_(std::exchange(other.descriptor_, NoDescriptor)) {}
+
+File& File::operator=(File&& other) noexcept {
+    if (this != &other) {
+        Close();
+        descriptor_ = std::exchange(other.descriptor_, NoDescriptor);
+    }
+    return *this;
+}
+
+File::~File() { Close(); }
+
 File::CopyResult File::CopyFrom(File& source, std::uint64_t count) {
     CopyResult result;
     std::vector<char> buffer(static_cast<std::size_t>(std::min<std::uint64_t>(count, CopyBlockSize)));
