@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cli/Console.h"
 #include "core/project/Errors.h"
+#include "core/project/ProjectChecks.h"
 #include "core/project/Project.h"
 #include "core/project/ReportError.h"
 #include "platform/Files.h"
@@ -19,6 +21,22 @@ constexpr char VerboseSwitch[] = "-v";
 
 void PrintUsage() {
     platform::WriteStandardOutput("Corvane Command-Line Generator Ver 5.2.0\n\nUsage: corvanec [-v] <project>\n");
+}
+
+// Prints the project's problems whatever the console's verbosity; true when
+// one of them refuses generation.
+bool ReportProblems(const Project& project, Console& console) {
+    const std::vector<const ProjectCheck*> problems = CheckProject(project);
+    const bool verbose = console.Verbose;
+    console.Verbose = true;
+    for (const ProjectCheck* problem : problems) {
+        const char* prefix = problem->weight == ProblemWeight::Warning ? "Warning: " : "";
+        console.Print("%s%.*s", prefix, static_cast<int>(problem->text.size()), problem->text.data());
+    }
+    const bool refused = RefusesGeneration(problems);
+    // A refusal is reported as loudly as any other failure.
+    console.Verbose = verbose || refused;
+    return refused;
 }
 
 bool ArgumentsAreValid(int argc, const char* const argv[]) {
@@ -39,6 +57,10 @@ int RunCorvanec(int argc, const char* const argv[]) {
     try {
         Project project;
         project.Load(projectPath);
+        if (ReportProblems(project, console)) {
+            console.Print("%s\n", GenerationFailedText);
+            return -1;
+        }
         project.Generate(&console);
     } catch (const CppException& error) {
         console.Verbose = true;

@@ -56,6 +56,53 @@ enum SettingId : int {
 inline constexpr int FirstSettingId = 1001;
 inline constexpr int LastSettingId = 1043;
 
+// The order of the settings string table in the resource script.
+inline constexpr SettingId SettingOrder[] = {
+    JvmMinVer,
+    JvmDll,
+    JvmOptions,
+    Classpath,
+    JvmSearchOrder,
+    DeleteJars,
+    ExtractJarsLocal,
+    InstallCmd,
+    UninstallCmd,
+    ServiceModeSwitch,
+    AppDir,
+    AppClass,
+    AppOptions,
+    AppIniFile,
+    AllPathsRelative,
+    StayInCurrentDir,
+    ServiceName,
+    ServiceDesc,
+    StartOptions,
+    StopOptions,
+    StopExit,
+    ServiceManual,
+    ServiceInteractWithDesktop,
+    ServiceDependency,
+    RedirectStdOutType,
+    RedirectStdErrType,
+    RedirectStdOut,
+    RedirectStdErr,
+    StdOutAppend,
+    StdErrAppend,
+    AllowMultipleInstance,
+    SplashScreenTitle,
+    SplashScreenWatch,
+    SplashScreenTimeout,
+    ProcessPriority,
+    RunAsServiceOnly,
+    StaticAppOptions,
+    SvcAllowCustomize,
+    MultiInstanceInvoke,
+    MultiInstanceInvokeArgs,
+    JvmErrMsg,
+    JvmErrUrl,
+    JvmErrExe,
+};
+
 // A setting string with this text stands for an empty value.
 inline constexpr char EmptySettingText[] = "<null>";
 
@@ -73,7 +120,8 @@ enum type : int {
     ToFile = 1,     // the file of RedirectStdOut / RedirectStdErr
     ToMessage = 2,  // a message box at the end, the event log for a service
 };
-}
+inline constexpr int Count = 3;
+}  // namespace Redirect
 
 // ExtractJarsLocal: the folder that receives the embedded JARs.
 namespace JarExtraction {
@@ -82,13 +130,55 @@ enum type : int {
     AppTempFolder = 1,     // a subfolder of the launcher's folder, named by AppClass
     SystemTempFolder = 2,  // a subfolder of the user's temporary folder, named by AppClass
 };
-}
+inline constexpr int Count = 3;
+}  // namespace JarExtraction
 
 // ProcessPriority.
 namespace Priority {
 enum type : int { Realtime = 0, High = 1, AboveNormal = 2, Normal = 3, BelowNormal = 4, Idle = 5 };
 inline constexpr int Count = 6;
 }  // namespace Priority
+
+// MultiInstanceInvoke: what a second start does while only one instance is allowed.
+namespace SecondStart {
+enum type : int {
+    ShowError = 0,
+    CallMainWithArguments = 1,  // the running instance calls main with MultiInstanceInvokeArgs
+};
+inline constexpr int Count = 2;
+}  // namespace SecondStart
+
+// Java version numbers. A project states its minimum as whole numbers joined
+// by "." or "_"; the launcher reads the numbers of any version text in order,
+// where "-" and "+" join them too ("17.0.2+8"), and counts the "1.N" of the
+// releases up to Java 8 as N ("1.8.0_381" is 8, 0, 381).
+namespace JavaVersion {
+inline constexpr unsigned long LastLegacyRelease = 8;
+
+template <typename Char> constexpr bool IsDigit(Char c) { return c >= Char('0') && c <= Char('9'); }
+template <typename Char> constexpr bool JoinsNumbers(Char c) { return c == Char('.') || c == Char('_'); }
+template <typename Char> constexpr bool SeparatesParts(Char c) {
+    return JoinsNumbers(c) || c == Char('-') || c == Char('+');
+}
+
+// The launcher holds each number exactly up to this many digits.
+inline constexpr int MaxDigits = 8;
+
+// A minimum version as a project may state it.
+template <typename Char> constexpr bool IsMinimumVersion(const Char* text, int length) {
+    int digits = 0;
+    for (int i = 0; i < length; ++i) {
+        if (IsDigit(text[i])) {
+            if (++digits > MaxDigits) return false;
+        } else if (digits > 0 && JoinsNumbers(text[i])) {
+            digits = 0;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0;
+}
+}  // namespace JavaVersion
 
 // JvmSearchOrder: one digit per place, "0" + the place; other characters are
 // ignored.

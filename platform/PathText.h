@@ -25,6 +25,17 @@ constexpr bool HasFolderPart(std::string_view path) {
 #endif
 }
 
+// Whether a path starts at a root rather than at the folder it is taken in:
+// a leading separator, or on Windows a drive ("C:\\p", "C:p").
+constexpr bool IsRootedPath(std::string_view path) {
+    if (!path.empty() && IsPathSeparator(path.front())) return true;
+#ifdef _WIN32
+    return path.size() >= 2 && path[1] == ':';
+#else
+    return false;
+#endif
+}
+
 // The file name part ("/p/app.ico" -> "app.ico"); the whole of a bare name.
 constexpr std::string_view FileNamePart(std::string_view path) {
     const std::size_t last = path.find_last_of("/\\");

@@ -7,6 +7,7 @@
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
 #include "platform/File.h"
+#include "platform/PathText.h"
 
 namespace corvane {
 
@@ -85,7 +86,8 @@ private:
 
 bool Project::GenerateJars(const std::string& dataFile, ConsoleInterface* console) const {
     if (EmbeddedJars.empty()) throw FileReadException("Invalid CLASSPATH");
-    const std::vector<std::string> files = CollectEmbeddedFiles(EmbeddedJars);
+    const std::vector<std::string> files =
+        CollectEmbeddedFiles(EmbeddedJars, std::string(platform::FolderPart(ProjectFile)));
     if (files.empty()) return false;
 
     JarDataWriter writer(dataFile);

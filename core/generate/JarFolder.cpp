@@ -50,18 +50,21 @@ std::vector<std::string> SplitPieces(const std::string& text) {
 // up the tree, or a second path to the same file, adds nothing.
 class EmbeddedFileList {
 public:
+    explicit EmbeddedFileList(std::string baseFolder) : baseFolder_(std::move(baseFolder)) {}
+
     void AddPiece(std::string piece) {
         // A piece with "%" names a file by a variable: taken without a check.
         if (piece.find('%') != std::string::npos) {
             files_.push_back(std::move(piece));
             return;
         }
-        const auto attributes = platform::GetFileAttributes(platform::NativePath(piece));
+        std::string path = platform::IsRootedPath(piece) ? piece : baseFolder_ + piece;
+        const auto attributes = platform::GetFileAttributes(platform::NativePath(path));
         if (!attributes) throw FileReadException(piece);
         if (attributes->isDirectory)
-            AddFolder(piece);
+            AddFolder(path);
         else
-            AddFile(std::move(piece));
+            AddFile(std::move(path));
     }
 
     std::vector<std::string> Files() && { return std::move(files_); }
@@ -99,6 +102,7 @@ private:
         files_.push_back(std::move(path));
     }
 
+    std::string baseFolder_;
     std::set<platform::FileIdentity> walkedFolders_;
     std::set<platform::FileIdentity> listedFiles_;
     std::vector<std::string> files_;
@@ -106,8 +110,8 @@ private:
 
 }  // namespace
 
-std::vector<std::string> CollectEmbeddedFiles(const std::string& embeddedJars) {
-    EmbeddedFileList list;
+std::vector<std::string> CollectEmbeddedFiles(const std::string& embeddedJars, const std::string& baseFolder) {
+    EmbeddedFileList list(baseFolder);
     for (std::string& piece : SplitPieces(embeddedJars)) list.AddPiece(std::move(piece));
     return std::move(list).Files();
 }

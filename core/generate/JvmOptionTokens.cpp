@@ -31,9 +31,17 @@ private:
         while (at_ < text_.size() && IsBlank(text_[at_])) ++at_;
     }
 
+    // Blanks inside a quoted part ("-Dx=\"a  b\"") belong to the token, as
+    // the launcher's command-line splitting takes them: a quote after an odd
+    // number of backslashes is a plain character there.
     std::string PlainToken() {
         const std::size_t start = at_;
-        while (at_ < text_.size() && !IsBlank(text_[at_])) ++at_;
+        bool inQuotes = false;
+        std::size_t backslashes = 0;
+        for (; at_ < text_.size() && (inQuotes || !IsBlank(text_[at_])); ++at_) {
+            if (text_[at_] == '"' && backslashes % 2 == 0) inQuotes = !inQuotes;
+            backslashes = text_[at_] == '\\' ? backslashes + 1 : 0;
+        }
         return std::string(text_.substr(start, at_ - start));
     }
 

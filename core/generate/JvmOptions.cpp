@@ -3,8 +3,9 @@
 #include <optional>
 #include <string_view>
 
+#include "core/generate/JvmOptions.h"
 #include "core/generate/JvmOptionTokens.h"
-#include "core/project/Project.h"
+#include "core/generate/QuoteArgument.h"
 
 namespace corvane {
 
@@ -54,30 +55,11 @@ std::optional<std::string> TranslateToken(std::string_view token) {
 
 bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
 
-// In double quotes by the Windows command-line rules, which the launcher
-// uses to split the option text: backslashes before a quote doubled, the
-// quote escaped.
-std::string QuotedOption(std::string_view option) {
-    std::string quoted = "\"";
-    std::size_t backslashes = 0;
-    for (char c : option) {
-        if (c == '\\') {
-            ++backslashes;
-            continue;
-        }
-        quoted.append(c == '"' ? backslashes * 2 + 1 : backslashes, '\\');
-        backslashes = 0;
-        quoted += c;
-    }
-    quoted.append(backslashes * 2, '\\');
-    return quoted + "\"";
-}
-
 // A quoted token keeps its quotes when its text needs them to stay one option.
 std::string OptionText(const JvmOptionToken& token, const std::string& translated) {
     const bool needsQuotes =
         std::any_of(translated.begin(), translated.end(), [](char c) { return IsBlankOrControl(c) || c == '"'; });
-    return token.quoted && needsQuotes ? QuotedOption(translated) : translated;
+    return token.quoted && needsQuotes ? QuoteArgument(translated) : translated;
 }
 
 std::string TrimBlanks(const std::string& text) {
@@ -90,7 +72,7 @@ std::string TrimBlanks(const std::string& text) {
 
 }  // namespace
 
-std::string Project::TranslateJvmOptions(const std::string& options) const {
+std::string TranslateJvmOptions(std::string_view options) {
     std::string translated;
     for (const JvmOptionToken& token : SplitJvmOptionTokens(options)) {
         if (const std::optional<std::string> option = TranslateToken(token.text))

@@ -34,9 +34,13 @@ std::string ToolFilePath(const std::string& platformName, const std::string& nam
     return path;
 }
 
+std::string ResolveAgainst(std::string_view folder, const std::string& name) {
+    if (platform::IsRootedPath(name) || folder.empty()) return platform::FullPath(name);
+    return platform::FullPath(std::string(folder) + name);
+}
+
 std::string Project::ResolvePath(const std::string& name) const {
-    if (!platform::HasFolderPart(name)) return std::string(platform::FolderPart(ProjectFile)) + name;
-    return platform::FullPath(name);
+    return ResolveAgainst(platform::FolderPart(ProjectFile), name);
 }
 
 }  // namespace corvane

@@ -7,21 +7,21 @@
 
 #include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
-#include "core/generate/ListText.h"
+#include "core/generate/JvmOptions.h"
+#include "core/project/ListText.h"
 #include "core/generate/Paths.h"
 #include "core/generate/ResourceTexts.h"
 #include "core/generate/ScriptText.h"
 #include "core/generate/WorkFiles.h"
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
+#include "core/project/ProjectSettings.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
 
 namespace corvane {
 
 namespace {
-
-namespace id = contract;
 
 // Windows' own ids, not the runtime's: Explorer shows the first icon group,
 // and the loader reads manifest 1 of type 24 (RT_MANIFEST).
@@ -62,57 +62,35 @@ std::string ExtractionFolderText(const Project& project) {
 // One row of the settings string table: a text or a number.
 struct SettingRow {
     int id;
-    const char* field;
+    std::string field;
     std::variant<std::string, int> value;
 };
 
-// The settings string table in its order (1042 and 1043 stand after 1028).
+std::string LauncherText(LauncherForm form, const std::string& text) {
+    switch (form) {
+    case LauncherForm::List:
+        return FlattenListText(text, false);
+    case LauncherForm::JvmOptions:
+        return TranslateJvmOptions(FlattenListText(text, true));
+    case LauncherForm::EncodedClass:
+        return EncodeClassName(text);
+    default:
+        return text;
+    }
+}
+
+SettingRow MakeSettingRow(const Project& p, const ProjectSetting& setting) {
+    std::string field(setting.key);
+    if (setting.form == LauncherForm::EncodedClass) field += " (encoded)";
+    const SettingValue value = ValueOf(p, setting);
+    if (const int* number = std::get_if<int>(&value)) return {setting.launcherId, field, *number};
+    return {setting.launcherId, field, LauncherText(setting.form, std::get<std::string>(value))};
+}
+
 std::vector<SettingRow> SettingRows(const Project& p) {
-    return {
-        {id::JvmMinVer, "JvmMinVer", p.JvmMinVer},
-        {id::JvmDll, "JvmDll", p.JvmDll},
-        {id::JvmOptions, "JvmOptions", p.TranslateJvmOptions(FlattenListText(p.JvmOptions, true))},
-        {id::Classpath, "Classpath", FlattenListText(p.Classpath, false)},
-        {id::JvmSearchOrder, "JvmSearchOrder", p.JvmSearchOrder},
-        {id::DeleteJars, "DeleteJars", p.DeleteJars},
-        {id::ExtractJarsLocal, "ExtractJarsLocal", p.ExtractJarsLocal},
-        {id::InstallCmd, "InstallCmd", p.InstallCmd},
-        {id::UninstallCmd, "UninstallCmd", p.UninstallCmd},
-        {id::ServiceModeSwitch, "ServiceModeSwitch", std::string(contract::ServiceModeSwitchText)},
-        {id::AppDir, "AppDir", p.AppDir},
-        {id::AppClass, "AppClass (encoded)", EncodeClassName(p.AppClass)},
-        {id::AppOptions, "AppOptions", p.AppOptions},
-        {id::AppIniFile, "AppIniFile", p.AppIniFile},
-        {id::AllPathsRelative, "AllPathsRelative", p.AllPathsRelative},
-        {id::StayInCurrentDir, "StayInCurrentDir", p.StayInCurrentDir},
-        {id::ServiceName, "ServiceName", p.ServiceName},
-        {id::ServiceDesc, "ServiceDesc", p.ServiceDesc},
-        {id::StartOptions, "StartOptions", p.StartOptions},
-        {id::StopOptions, "StopOptions", p.StopOptions},
-        {id::StopExit, "StopExit", p.StopExit},
-        {id::ServiceManual, "ServiceManual", p.ServiceManual},
-        {id::ServiceInteractWithDesktop, "ServiceInteractWithDesktop", p.ServiceInteractWithDesktop},
-        {id::ServiceDependency, "ServiceDependency", FlattenListText(p.ServiceDependency, false)},
-        {id::RedirectStdOutType, "RedirectStdOutType", p.RedirectStdOutType},
-        {id::RedirectStdErrType, "RedirectStdErrType", p.RedirectStdErrType},
-        {id::RedirectStdOut, "RedirectStdOut", p.RedirectStdOut},
-        {id::RedirectStdErr, "RedirectStdErr", p.RedirectStdErr},
-        {id::StdOutAppend, "StdOutAppend", p.StdOutAppend},
-        {id::StdErrAppend, "StdErrAppend", p.StdErrAppend},
-        {id::AllowMultipleInstance, "AllowMultipleInstance", p.AllowMultipleInstance},
-        {id::SplashScreenTitle, "SplashScreenTitle", p.SplashScreenTitle},
-        {id::SplashScreenWatch, "SplashScreenWatch", p.SplashScreenWatch},
-        {id::SplashScreenTimeout, "SplashScreenTimeout", p.SplashScreenTimeout},
-        {id::ProcessPriority, "ProcessPriority", p.ProcessPriority},
-        {id::RunAsServiceOnly, "RunAsServiceOnly", p.RunAsServiceOnly},
-        {id::StaticAppOptions, "StaticAppOptions", p.StaticAppOptions},
-        {id::SvcAllowCustomize, "SvcAllowCustomize", p.SvcAllowCustomize},
-        {id::MultiInstanceInvoke, "MultiInstanceInvoke", p.MultiInstanceInvoke},
-        {id::MultiInstanceInvokeArgs, "MultiInstanceInvokeArgs", p.MultiInstanceInvokeArgs},
-        {id::JvmErrMsg, "JvmErrMsg", p.JvmErrMsg},
-        {id::JvmErrUrl, "JvmErrUrl", p.JvmErrUrl},
-        {id::JvmErrExe, "JvmErrExe", p.JvmErrExe},
-    };
+    std::vector<SettingRow> rows;
+    for (const int id : contract::SettingOrder) rows.push_back(MakeSettingRow(p, *FindLauncherSetting(id)));
+    return rows;
 }
 
 std::vector<VersionValue> VersionValues(const Project& p) {

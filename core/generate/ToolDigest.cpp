@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "core/generate/FileDigest.h"
-#include "core/project/Project.h"
 #include "platform/File.h"
 #include "platform/Md5.h"
 
@@ -36,7 +35,7 @@ std::string FileMd5(const std::string& path) {
     return hex;
 }
 
-bool Project::CheckToolDigest(const std::string& path, const std::string& expectedDigest) const {
+bool CheckToolDigest(const std::string& path, const std::string& expectedDigest) {
     const std::string digest = FileMd5(path);
     return !digest.empty() && digest == expectedDigest;
 }

@@ -1,7 +1,6 @@
 #include <optional>
 #include <string>
 
-#include "core/generate/CurrentDirectoryGuard.h"
 #include "core/generate/Paths.h"
 #include "core/generate/ProcessRunner.h"
 #include "core/generate/QuoteArgument.h"
@@ -13,6 +12,7 @@
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
 #include "platform/Files.h"
+#include "platform/PathText.h"
 
 namespace corvane {
 
@@ -64,14 +64,12 @@ void Project::BuildExecutable(const std::string& platformName, const std::string
     CheckResourceCompilerInput(scriptPath);
 
     TraceFile trace;
-    CurrentDirectoryGuard currentDirectory;
     const ToolDigests& digests = ExpectedToolDigests(platformName);
 
     const std::string resourceCompiler = ToolFilePath(platformName, ResourceCompilerTool);
     const std::string linker = ToolFilePath(platformName, LinkerTool);
     if (!toolDigests.Check(resourceCompiler, digests.resourceCompiler)) throw ToolNotStartable(resourceCompiler);
     toolDigests.Prefetch({linker});  // digested while the resource compiler runs
-    if (!platform::SetCurrentDirectory(ToolFilePath(platformName, ""))) throw ToolNotStartable(resourceCompiler);
 
     // The object of an earlier build must not pass for this one's.
     platform::DeleteFile(objectPath);
@@ -80,18 +78,21 @@ void Project::BuildExecutable(const std::string& platformName, const std::string
     // Started by its full path: the file whose digest was checked, never a
     // namesake found earlier on the search path. The trace names no program,
     // as the command line alone says what ran.
-    const int compiled = RunProcess(resourceCompiler, compile, std::nullopt, output);
+    // It finds its preprocessor in the folder it starts in.
+    const int compiled = RunProcess(resourceCompiler, compile, ToolFilePath(platformName, ""), output);
     trace.Record("", compile, output);
     if (compiled != 0 || !FileExists(objectPath)) throw FileWriteException(objectPath);
 
     if (!toolDigests.Check(linker, digests.linker)) throw ToolNotStartable(linker);
 
-    currentDirectory.Restore();  // a relative target is meant against the caller's directory
+    const std::string targetPath = ResolvePath(target);
+    if (!platform::CreateFolders(platform::NativePath(std::string(platform::FolderPart(targetPath)))))
+        throw FileWriteException(target);
     output.clear();
     const std::string link = LinkerCommand(*this, platformName, objectPath, target);
     const int linked = RunProcess(linker, link, std::nullopt, output);
     trace.Record(linker, link, output);
-    if (linked != 0 || !FileExists(ResolvePath(target))) throw FileWriteException(target);
+    if (linked != 0 || !FileExists(targetPath)) throw FileWriteException(target);
 }
 
 }  // namespace corvane

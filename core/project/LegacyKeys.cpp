@@ -5,18 +5,6 @@
 
 namespace corvane {
 
-std::span<const LegacyTextKey> LegacyAppKeys() {
-    static const LegacyTextKey keys[] = {
-        {"ConsoleAppClass", &Project::AppClass},
-        {"ConsoleAppOptions", &Project::AppOptions},
-        {"ConsoleStaticAppOptions", &Project::StaticAppOptions},
-        {"GraphicalAppClass", &Project::AppClass},
-        {"GraphicalAppOptions", &Project::AppOptions},
-        {"GraphicalStaticAppOptions", &Project::StaticAppOptions},
-    };
-    return keys;
-}
-
 std::string_view JvmMinVerForLegacyVersion(int jvmVersion) {
     switch (jvmVersion) {
     case 1:

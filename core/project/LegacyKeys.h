@@ -1,11 +1,8 @@
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
-
-#include "core/project/Project.h"
 
 namespace corvane {
 
@@ -13,14 +10,6 @@ namespace corvane {
 
 inline constexpr std::string_view LegacyJvmVersionKey = "JvmVersion";
 inline constexpr std::string_view LegacyJvmSearchKey = "JvmSearch";
-
-// Text keys of the former console and graphical variants, in the order they
-// are read: a graphical key wins over its console twin.
-struct LegacyTextKey {
-    std::string_view name;
-    std::string Project::*field;
-};
-std::span<const LegacyTextKey> LegacyAppKeys();
 
 // JvmMinVer for an old JvmVersion number; "1.2.0" for an unknown one.
 std::string_view JvmMinVerForLegacyVersion(int jvmVersion);

@@ -20,16 +20,18 @@ class Project {
 public:
     Project();
 
-    bool Modified;
+    // The settings, named after their project file keys; core/project/
+    // ProjectSettings.cpp declares each one's key, default and launcher id.
+    bool Modified = false;
     std::string ProjectFile;
-    int ApplicationType;  // ApplicationKind
-    int AllowAsService;
-    int RedirectStdOutType;  // contract::Redirect
-    int RedirectStdErrType;  // contract::Redirect
-    int ProcessPriority;     // contract::Priority
-    int JvmErrMsg;
-    int StdOutAppend;
-    int StdErrAppend;
+    ApplicationKind::type ApplicationType{};
+    int AllowAsService = 0;
+    contract::Redirect::type RedirectStdOutType{};
+    contract::Redirect::type RedirectStdErrType{};
+    contract::Priority::type ProcessPriority{};
+    int JvmErrMsg = 0;
+    int StdOutAppend = 0;
+    int StdErrAppend = 0;
     std::string AppIcon;
     std::string TargetExe;
     std::string TargetExe64;
@@ -43,12 +45,12 @@ public:
     std::string JvmMinVer;
     std::string JvmErrUrl;
     std::string JvmErrExe;
-    int DeleteJars;
-    int ExtractJarsLocal;  // contract::JarExtraction
-    int AllPathsRelative;
-    int StayInCurrentDir;
-    int AllowMultipleInstance;
-    int MultiInstanceInvoke;
+    int DeleteJars = 0;
+    contract::JarExtraction::type ExtractJarsLocal{};
+    int AllPathsRelative = 0;
+    int StayInCurrentDir = 0;
+    int AllowMultipleInstance = 0;
+    contract::SecondStart::type MultiInstanceInvoke{};
     std::string AppDir;
     std::string AppClass;
     std::string AppOptions;
@@ -62,22 +64,22 @@ public:
     std::string StopOptions;
     std::string InstallCmd;
     std::string UninstallCmd;
-    int StopExit;
-    int ServiceManual;
-    int ServiceInteractWithDesktop;
-    int RunAsServiceOnly;
-    int SvcAllowCustomize;
+    int StopExit = 0;
+    int ServiceManual = 0;
+    int ServiceInteractWithDesktop = 0;
+    int RunAsServiceOnly = 0;
+    int SvcAllowCustomize = 0;
     std::string ServiceModeSwitch;
     std::string SplashScreenBitmap;
     std::string SplashScreenTitle;
-    int SplashScreenWatch;
-    int SplashScreenTimeout;
-    int ManifestFileType;  // ManifestKind
+    int SplashScreenWatch = 0;
+    int SplashScreenTimeout = 0;
+    ManifestKind::type ManifestFileType{};
     std::string ManifestFile;
-    int IncludeVersion;
-    int VerLang;
-    std::array<int, 4> FileVer;
-    std::array<int, 4> ProductVer;
+    int IncludeVersion = 0;
+    int VerLang = 0;
+    std::array<int, 4> FileVer{};
+    std::array<int, 4> ProductVer{};
     std::u16string CompanyName;
     std::u16string FileDescription;
     std::u16string FileVersion;
@@ -99,20 +101,19 @@ public:
     void Load(const std::string& path);
     void Save(const std::string& path);
 
-    // A bare file name is taken from the project's folder; anything with a
-    // folder part is expanded against the current directory.
+    // The full path of a file the project names: a relative name is taken in
+    // the project's folder, whatever the process's current directory; before
+    // the project has a file, in the current directory.
     std::string ResolvePath(const std::string& name) const;
 
     // Launcher generation.
     void Generate(ConsoleInterface* console) const;
     bool GenerateJars(const std::string& dataFile, ConsoleInterface* console) const;
-    std::string TranslateJvmOptions(const std::string& options) const;
     void BuildExecutable(const std::string& platform, const std::string& scriptPath, const std::string& objectPath,
                          const std::string& target) const;
     // The same, with the tools' digests taken from checks that may have begun ahead.
     void BuildExecutable(const std::string& platform, const std::string& scriptPath, const std::string& objectPath,
                          const std::string& target, ToolDigestChecks& digests) const;
-    bool CheckToolDigest(const std::string& path, const std::string& expectedDigest) const;
 
     // Replaces this project by one made from an executable JAR's manifest.
     bool ReadJarManifest(const std::string& jarPath);

@@ -9,7 +9,8 @@ namespace corvane {
 // ApplicationType: which entry object the launcher is linked with.
 namespace ApplicationKind {
 enum type : int { Console = 0, Graphical = 1 };
-}
+inline constexpr int Count = 2;
+}  // namespace ApplicationKind
 
 // ManifestFileType: the application manifest put into the launcher.
 namespace ManifestKind {
@@ -20,6 +21,7 @@ enum type : int {
     VisualStyleAndAdmin = 3,
     CustomFile = 4,  // the file ManifestFile names
 };
-}
+inline constexpr int Count = 5;
+}  // namespace ManifestKind
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "core/project/LegacyKeys.h"
 #include "core/project/Project.h"
 #include "core/project/ProjectFileKeys.h"
+#include "core/project/ProjectSettings.h"
 #include "core/project/Utf8IniFile.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -14,31 +15,18 @@ namespace corvane {
 
 namespace {
 
-void ReadLegacyKeys(Project& project, const TUtf8IniFile& ini) {
-    project.JvmMinVer = JvmMinVerForLegacyVersion(ini.ReadInteger(MainSectionName, LegacyJvmVersionKey, 0));
-    if (auto order = JvmSearchOrderForLegacySearch(ini.ReadString(MainSectionName, LegacyJvmSearchKey, {})))
-        project.JvmSearchOrder = *order;
-    for (const LegacyTextKey& key : LegacyAppKeys())
-        project.*key.field = ini.ReadString(MainSectionName, key.name, project.*key.field);
-
-    // Old files kept the messages of one language in the main section, as
-    // 8-bit text in the system code page.
-    MessageSet& first = project.MessageSets.front();
-    for (int number = 1; number <= MessageSet::MessageCount; ++number) {
-        std::u16string& text = first.Messages[static_cast<std::size_t>(number - 1)];
-        text = platform::AnsiToUtf16(ini.ReadString(MainSectionName, MessageKey(number), platform::Utf16ToAnsi(text)));
-    }
-}
-
 // Reads one main-section key into its field, keeping the field's value when
 // the key is missing (or, for integers, unparsable).
-struct MainKeyReader {
+struct KeyReader {
     Project& project;
     const TUtf8IniFile& ini;
     std::string_view key;
 
     void operator()(int Project::*field) const {
         project.*field = ini.ReadInteger(MainSectionName, key, project.*field);
+    }
+    void operator()(const EnumField& field) const {
+        field.set(project, ini.ReadInteger(MainSectionName, key, field.get(project)));
     }
     void operator()(VersionPart part) const {
         int& value = (project.*part.field)[part.index];
@@ -52,12 +40,32 @@ struct MainKeyReader {
     }
 };
 
+void ReadKey(Project& project, const TUtf8IniFile& ini, std::string_view key, const ProjectField& field) {
+    std::visit(KeyReader{project, ini, key}, field);
+}
+
+void ReadLegacyKeys(Project& project, const TUtf8IniFile& ini) {
+    project.JvmMinVer = JvmMinVerForLegacyVersion(ini.ReadInteger(MainSectionName, LegacyJvmVersionKey, 0));
+    if (auto order = JvmSearchOrderForLegacySearch(ini.ReadString(MainSectionName, LegacyJvmSearchKey, {})))
+        project.JvmSearchOrder = *order;
+    for (const ProjectSetting& setting : ProjectSettings())
+        for (std::string_view key : setting.legacyKeys) ReadKey(project, ini, key, setting.field);
+
+    // Old files kept the messages of one language in the main section, as
+    // 8-bit text in the system code page.
+    MessageSet& first = project.MessageSets.front();
+    for (int number = 1; number <= MessageSet::MessageCount; ++number) {
+        std::u16string& text = first.Messages[static_cast<std::size_t>(number - 1)];
+        text = platform::AnsiToUtf16(ini.ReadString(MainSectionName, MessageKey(number), platform::Utf16ToAnsi(text)));
+    }
+}
+
 // ServiceName is always read; it decides whether the rest of its group is.
 // The version group follows IncludeVersion as read just before it.
-bool IsRead(const MainKey& key, const Project& project) {
-    switch (key.group) {
+bool IsRead(const ProjectSetting& setting, const Project& project) {
+    switch (setting.group) {
     case KeyGroup::Service:
-        return key.name == "ServiceName" || !project.ServiceName.empty();
+        return setting.key == "ServiceName" || !project.ServiceName.empty();
     case KeyGroup::Version:
         return project.IncludeVersion != 0;
     case KeyGroup::None:
@@ -67,8 +75,9 @@ bool IsRead(const MainKey& key, const Project& project) {
 }
 
 void ReadMainKeys(Project& project, const TUtf8IniFile& ini) {
-    for (const MainKey& key : MainKeys())
-        if (IsRead(key, project)) std::visit(MainKeyReader{project, ini, key.name}, key.field);
+    for (const ProjectSetting& setting : ProjectSettings())
+        if (setting.written != Written::Never && IsRead(setting, project))
+            ReadKey(project, ini, setting.key, setting.field);
 }
 
 // A decimal number at the start of `text` after white space; what follows it

@@ -1,5 +1,6 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectFileKeys.h"
+#include "core/project/ProjectSettings.h"
 #include "core/project/Utf8IniFile.h"
 
 namespace corvane {
@@ -8,22 +9,17 @@ namespace {
 
 // Writes one main-section key: integers always, texts when not empty unless
 // the key is one that is written empty too.
-struct MainKeyWriter {
-    const Project& project;
+struct KeyWriter {
     TUtf8IniFile& ini;
-    const MainKey& key;
+    const ProjectSetting& setting;
 
-    void operator()(int Project::*field) const { ini.WriteInteger(MainSectionName, key.name, project.*field); }
-    void operator()(VersionPart part) const {
-        ini.WriteInteger(MainSectionName, key.name, (project.*part.field)[part.index]);
+    void operator()(int value) const { ini.WriteInteger(MainSectionName, setting.key, value); }
+    void operator()(const std::string& value) const {
+        if (!value.empty() || setting.written == Written::Always) ini.WriteString(MainSectionName, setting.key, value);
     }
-    void operator()(std::string Project::*field) const {
-        const std::string& value = project.*field;
-        if (!value.empty() || key.writtenWhenEmpty) ini.WriteString(MainSectionName, key.name, value);
-    }
-    void operator()(std::u16string Project::*field) const {
-        const std::u16string& value = project.*field;
-        if (!value.empty()) ini.WriteUtf8String(MainSectionName, key.name, value);
+    void operator()(const std::u16string& value) const {
+        if (!value.empty() || setting.written == Written::Always)
+            ini.WriteUtf8String(MainSectionName, setting.key, value);
     }
 };
 
@@ -57,8 +53,9 @@ void Project::Save(const std::string& path) {
 
     // Nothing of the old file survives, so there is no need to read it.
     TUtf8IniFile ini(ProjectFile, TUtf8IniFile::Contents::Empty);
-    for (const MainKey& key : MainKeys())
-        if (IsWritten(key.group, *this)) std::visit(MainKeyWriter{*this, ini, key}, key.field);
+    for (const ProjectSetting& setting : ProjectSettings())
+        if (setting.written != Written::Never && IsWritten(setting.group, *this))
+            std::visit(KeyWriter{ini, setting}, ValueOf(*this, setting));
     for (const MessageSet& set : MessageSets) WriteMessageSet(ini, set);
     ini.UpdateFile();
 }

@@ -10,10 +10,9 @@
 
 #include "core/project/Project.h"
 #include "editor/pages/ControlValues.h"
-#include "editor/pages/EditedValues.h"
-#include "editor/pages/ListText.h"
+#include "core/project/ListText.h"
 #include "editor/pages/PageWidgets.h"
-#include "editor/pages/ValidationRules.h"
+#include "core/project/ProjectChecks.h"
 
 namespace corvane::editor {
 
@@ -84,15 +83,8 @@ void AppDetailsPage::Store(Project& project) const {
     project.AllPathsRelative = Flag(AllPathsRelative);
     project.AppIniFile = TextOf(AppIniFile);
     project.AllowMultipleInstance = Flag(AllowMultInstYes);
-    project.MultiInstanceInvoke = MultiInstanceInvoke->currentIndex();
+    project.MultiInstanceInvoke = Choice<contract::SecondStart::type>(MultiInstanceInvoke);
     project.MultiInstanceInvokeArgs = TextOf(MultiInstanceInvokeArgs);
-}
-
-void AppDetailsPage::Describe(EditedValues& values) const {
-    values.AppClass = TextOf(AppClass);
-    values.AllowMultInstYes = AllowMultInstYes->isChecked();
-    values.MultiInstanceInvoke = MultiInstanceInvoke->currentIndex();
-    values.MultiInstanceInvokeArgs = TextOf(MultiInstanceInvokeArgs);
 }
 
 void AppDetailsPage::RefreshDependents() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/LauncherContract.h"
 #include "editor/pages/ProjectPage.h"
 
 class QCheckBox;
@@ -11,9 +12,7 @@ class QRadioButton;
 namespace corvane::editor {
 
 // The items of MultiInstanceInvoke: what a second start of the launcher does.
-namespace MultiInstanceChoice {
-enum type : int { ShowError = 0, CallMainWithArguments = 1 };
-}
+namespace MultiInstanceChoice = contract::SecondStart;
 
 // The Application page: main class, arguments, working directory and what a
 // second instance does.
@@ -24,7 +23,6 @@ public:
     explicit AppDetailsPage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
-    void Describe(EditedValues& values) const override;
     void RefreshDependents() override;
 
 protected:

@@ -14,7 +14,6 @@
 #include "core/project/Project.h"
 #include "editor/pages/BrowseForFolder.h"
 #include "editor/pages/ControlValues.h"
-#include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
 #include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
@@ -100,12 +99,7 @@ void ClassesPage::Store(Project& project) const {
     project.Classpath = ListOf(Classpath);
     project.EmbeddedJars = ListOf(JarFiles);
     project.DeleteJars = Flag(DeleteJars);
-    project.ExtractJarsLocal = ExtractJarsLocal->currentIndex();
-}
-
-void ClassesPage::Describe(EditedValues& values) const {
-    values.Classpath = Classpath->toPlainText().toStdString();
-    values.JarFiles = JarFiles->toPlainText().toStdString();
+    project.ExtractJarsLocal = Choice<contract::JarExtraction::type>(ExtractJarsLocal);
 }
 
 void ClassesPage::ShowClasspathTab() { ClasspathTabSheets->setCurrentWidget(ClasspathTab); }

@@ -21,7 +21,6 @@ public:
     explicit ClassesPage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
-    void Describe(EditedValues& values) const override;
 
     void ShowClasspathTab();
 

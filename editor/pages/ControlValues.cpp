@@ -1,10 +1,11 @@
 #include "editor/pages/ControlValues.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
-#include "editor/pages/ListText.h"
+#include "core/project/ListText.h"
 
 namespace corvane::editor {
 
@@ -21,6 +22,8 @@ void SetList(QPlainTextEdit* edit, const std::string& value) {
 int Flag(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
 
 void SetFlag(QAbstractButton* box, int value) { box->setChecked(value != 0); }
+
+int ChoiceIndex(const QComboBox* box) { return box->currentIndex(); }
 
 void SetYesNo(QRadioButton* yes, QRadioButton* no, int value) { (value == 1 ? yes : no)->setChecked(true); }
 

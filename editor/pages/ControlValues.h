@@ -3,6 +3,7 @@
 #include <string>
 
 class QAbstractButton;
+class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QRadioButton;
@@ -21,6 +22,10 @@ void SetList(QPlainTextEdit* edit, const std::string& value);
 // A flag: 1 checked, 0 unchecked.
 int Flag(const QAbstractButton* box);
 void SetFlag(QAbstractButton* box, int value);
+
+// A choice list whose rows are an enumeration's values in order.
+int ChoiceIndex(const QComboBox* box);
+template <class Enum> Enum Choice(const QComboBox* box) { return static_cast<Enum>(ChoiceIndex(box)); }
 
 // A Yes/No radio pair: Yes for 1, No otherwise.
 void SetYesNo(QRadioButton* yes, QRadioButton* no, int value);

@@ -16,7 +16,6 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectEnums.h"
 #include "editor/pages/ControlValues.h"
-#include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
 #include "editor/pages/FilePreview.h"
 #include "editor/pages/PageHost.h"
@@ -43,7 +42,7 @@ void SetRedirection(QRadioButton* none, QRadioButton* file, QRadioButton* messag
     (type == Redirect::Off ? none : type == Redirect::ToFile ? file : message)->setChecked(true);
 }
 
-int Redirection(const QRadioButton* none, const QRadioButton* file) {
+Redirect::type Redirection(const QRadioButton* none, const QRadioButton* file) {
     return none->isChecked() ? Redirect::Off : file->isChecked() ? Redirect::ToFile : Redirect::ToMessage;
 }
 
@@ -164,19 +163,7 @@ void ExecutablePage::Store(Project& project) const {
     project.RedirectStdErrType = Redirection(StderrNone, StderrFile);
     project.RedirectStdErr = TextOf(RedirectStdErr);
     project.StdErrAppend = StdErrAppend->currentIndex();
-    project.ProcessPriority = ProcessPriority->currentIndex();
-}
-
-void ExecutablePage::Describe(EditedValues& values) const {
-    values.GraphicalApp = GraphicalApp->isChecked();
-    values.AllowAsServiceYes = AllowAsServiceYes->isChecked();
-    values.TargetExe = TextOf(TargetExe);
-    values.TargetExe64 = TextOf(TargetExe64);
-    values.AppIcon = TextOf(AppIcon);
-    values.StdoutFile = StdoutFile->isChecked();
-    values.RedirectStdOut = TextOf(RedirectStdOut);
-    values.StderrFile = StderrFile->isChecked();
-    values.RedirectStdErr = TextOf(RedirectStdErr);
+    project.ProcessPriority = Choice<contract::Priority::type>(ProcessPriority);
 }
 
 void ExecutablePage::RefreshDependents() {

@@ -23,7 +23,6 @@ public:
     explicit ExecutablePage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
-    void Describe(EditedValues& values) const override;
     void RefreshDependents() override;
 
     bool IsConsole() const;

@@ -84,8 +84,8 @@ bool ShowPreview(QLabel* preview, const std::optional<QString>& path,
 }  // namespace
 
 std::optional<QString> LocatePageFile(const PageHost& host, const std::string& text) {
-    if (text.empty() || !host.EnterFileFolder(text)) return std::nullopt;
-    return QString::fromStdString(platform::FullPath(std::string(FileNamePart(text))));
+    if (text.empty()) return std::nullopt;
+    return QString::fromStdString(platform::NativePath(host.ResolvePageFile(text)));
 }
 
 bool ShowIconPreview(QLabel* preview, const std::optional<QString>& path) {

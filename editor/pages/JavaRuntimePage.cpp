@@ -10,7 +10,6 @@
 
 #include "core/project/Project.h"
 #include "editor/pages/ControlValues.h"
-#include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
 #include "editor/pages/JvmLocations.h"
 #include "editor/pages/PageHost.h"
@@ -102,8 +101,6 @@ void JavaRuntimePage::Store(Project& project) const {
     project.JvmErrUrl = JvmErrUrlOpt->isChecked() ? TextOf(JvmErrUrlText) : std::string();
     project.JvmErrExe = JvmErrExeOpt->isChecked() ? TextOf(JvmErrExeText) : std::string();
 }
-
-void JavaRuntimePage::Describe(EditedValues& values) const { values.JvmMinVer = TextOf(JvmMinVer); }
 
 void JavaRuntimePage::RefreshDependents() {
     JvmErrUrlText->setEnabled(JvmErrUrlOpt->isChecked());

@@ -22,7 +22,6 @@ public:
     JavaRuntimePage(PageHost& host, TJvmSearchOrderForm& searchOrder);
 
     void Store(corvane::Project& project) const override;
-    void Describe(EditedValues& values) const override;
     void RefreshDependents() override;
 
     void ChangeJvmSearchOrderClick();

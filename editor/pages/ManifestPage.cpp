@@ -9,7 +9,6 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectEnums.h"
 #include "editor/pages/ControlValues.h"
-#include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
 #include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
@@ -48,13 +47,8 @@ void ManifestPage::LoadControls(const Project& project) {
 }
 
 void ManifestPage::Store(Project& project) const {
-    project.ManifestFileType = ManifestFileType->currentIndex();
+    project.ManifestFileType = Choice<ManifestKind::type>(ManifestFileType);
     if (IsCustom()) project.ManifestFile = TextOf(ManifestFile);
-}
-
-void ManifestPage::Describe(EditedValues& values) const {
-    values.ManifestFileType = ManifestFileType->currentIndex();
-    values.ManifestFile = TextOf(ManifestFile);
 }
 
 void ManifestPage::RefreshDependents() {

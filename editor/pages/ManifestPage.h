@@ -18,7 +18,6 @@ public:
     explicit ManifestPage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
-    void Describe(EditedValues& values) const override;
     void RefreshDependents() override;
 
     void ManifestFileBtnClick();

@@ -23,9 +23,9 @@ public:
     virtual std::string BrowseFolder() const = 0;
     virtual void RememberBrowseFolder(const std::string& folder) = 0;
 
-    // Makes the folder that a page path names the current folder (relative
-    // to the project's folder); false when it does not exist.
-    virtual bool EnterFileFolder(const std::string& path) const = 0;
+    // The full path of a file a page names: a relative name is taken in the
+    // project's folder, never in the process's current directory.
+    virtual std::string ResolvePageFile(const std::string& name) const = 0;
 
 protected:
     ~PageHost() = default;

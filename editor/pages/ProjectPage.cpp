@@ -54,8 +54,6 @@ void ProjectPage::Load(const Project& project) {
     LoadControls(project);
 }
 
-void ProjectPage::Describe(EditedValues&) const {}
-
 void ProjectPage::RefreshDependents() {}
 
 void ProjectPage::FocusControl(const char* name) {

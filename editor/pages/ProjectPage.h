@@ -19,7 +19,6 @@ class Project;
 namespace corvane::editor {
 
 class PageHost;
-struct EditedValues;
 
 // One page of the main window: a title bar over the page's own controls. The
 // page loads its controls from a project, stores them back, keeps its
@@ -35,9 +34,6 @@ public:
     // Stores the controls into `project`. The window stores the pages in page
     // order, so a page may read what an earlier page has stored.
     virtual void Store(corvane::Project& project) const = 0;
-
-    // Adds what the validation checks read of this page.
-    virtual void Describe(EditedValues& values) const;
 
     // Enables or disables the controls that follow others of this page.
     virtual void RefreshDependents();

@@ -10,7 +10,6 @@
 
 #include "core/project/Project.h"
 #include "editor/pages/ControlValues.h"
-#include "editor/pages/EditedValues.h"
 #include "editor/pages/MessageBoxes.h"
 #include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
@@ -115,12 +114,6 @@ void ServicePage::Store(Project& project) const {
     project.ServiceInteractWithDesktop = Flag(SvcInteractDesktop);
     project.RunAsServiceOnly = Flag(RunAsServiceOnly);
     project.SvcAllowCustomize = Flag(SvcAllowCustomize);
-}
-
-void ServicePage::Describe(EditedValues& values) const {
-    values.ServiceName = TextOf(ServiceName);
-    values.InstallCmd = TextOf(InstallCmd);
-    values.UninstallCmd = TextOf(UninstallCmd);
 }
 
 void ServicePage::RefreshDependents() {

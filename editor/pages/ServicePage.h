@@ -19,7 +19,6 @@ public:
     explicit ServicePage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
-    void Describe(EditedValues& values) const override;
     void RefreshDependents() override;
 
     void ValidateService();

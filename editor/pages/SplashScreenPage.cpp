@@ -11,7 +11,6 @@
 #include "core/project/Project.h"
 #include "core/project/ProjectEnums.h"
 #include "editor/pages/ControlValues.h"
-#include "editor/pages/EditedValues.h"
 #include "editor/pages/FileDialogs.h"
 #include "editor/pages/FilePreview.h"
 #include "editor/pages/PageHost.h"
@@ -83,6 +82,8 @@ void SplashScreenPage::LoadControls(const Project& project) {
     SetFlag(SplashScreenTimeout, project.SplashScreenTimeout);
 }
 
+std::string SplashScreenPage::BitmapText() const { return TextOf(SplashScreenBitmap); }
+
 void SplashScreenPage::Store(Project& project) const {
     // ApplicationType comes from the Executable page, stored before this one.
     if (project.ApplicationType != ApplicationKind::Graphical) return;
@@ -90,11 +91,6 @@ void SplashScreenPage::Store(Project& project) const {
     project.SplashScreenTitle = TextOf(SplashScreenTitle);
     project.SplashScreenWatch = Flag(SplashScreenWatch);
     project.SplashScreenTimeout = SplashScreenTimeout->isChecked() ? SplashScreenTimeoutSecs->value() : 0;
-}
-
-void SplashScreenPage::Describe(EditedValues& values) const {
-    values.SplashScreenBitmap = TextOf(SplashScreenBitmap);
-    values.SplashScreenTitle = TextOf(SplashScreenTitle);
 }
 
 void SplashScreenPage::RefreshSplashPreview() {

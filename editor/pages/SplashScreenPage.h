@@ -20,7 +20,8 @@ public:
     explicit SplashScreenPage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
-    void Describe(EditedValues& values) const override;
+    // The bitmap the page names, stored or not (a console project's is not).
+    std::string BitmapText() const;
 
     void RefreshSplashPreview();
     void SplashScreenBitmapExit();

@@ -8,11 +8,9 @@
 namespace corvane::editor {
 
 void TMainForm::GenerateProjectExecute() {
-    // The console keeps the window disabled during a run; a second start
-    // would share the process's current directory with the first.
+    // The console keeps the window disabled during a run.
     if (generateForm_->IsGenerating()) return;
     PagesToProject(WorkingProject);
-    EnterProjectFolder();
     generateForm_->Generate(this, WorkingProject);
 }
 

@@ -97,9 +97,9 @@ void TGenerateForm::Print(const char* format, ...) {
             this, [this, lines] { AppendLines(lines); }, Qt::QueuedConnection);
 }
 
-void TGenerateForm::SetExecutables(const std::string& target32, const std::string& target64) {
-    Exe32Path = platform::FullPath(target32);
-    Exe64Path = platform::FullPath(target64);
+void TGenerateForm::SetExecutables(const corvane::Project& project) {
+    Exe32Path = project.ResolvePath(project.TargetExe);
+    Exe64Path = project.ResolvePath(project.TargetExe64);
 }
 
 void TGenerateForm::ClearLines() {
@@ -135,7 +135,7 @@ void TGenerateForm::Generate(QWidget* mainWindow, const Project& project) {
     mainWindow->setEnabled(false);
     mainWindow->setCursor(Qt::WaitCursor);
 
-    SetExecutables(project.TargetExe, project.TargetExe64);
+    SetExecutables(project);
     has64Target_ = !project.TargetExe64.empty();
     CentreOver(mainWindow);
     ClearLines();

@@ -22,11 +22,7 @@ namespace corvane::editor {
 // the text and, after a successful run, try the launchers. It is the editor's
 // ConsoleInterface; generation runs on a worker thread and its lines reach the
 // window through queued calls, in the order they were printed.
-//
-// Project::Generate changes the process's current directory while a tool
-// runs, and resolves relative names against it. So only one generation runs
-// at a time, and while it runs the editor (whose main window stays disabled)
-// must not change or rely on the current directory.
+// One generation runs at a time; the main window stays disabled meanwhile.
 class TGenerateForm : public QDialog, public ConsoleInterface {
     Q_OBJECT
 
@@ -37,8 +33,8 @@ public:
     // Safe from any thread: formats, splits into lines and appends them.
     void Print(const char* format, ...) override __attribute__((format(printf, 2, 3)));
 
-    // Both names expanded to full paths against the current folder.
-    void SetExecutables(const std::string& target32, const std::string& target64);
+    // The launchers the project builds, as full paths.
+    void SetExecutables(const corvane::Project& project);
     void ClearLines();
     void AddLine(const QString& text);
     QStringList Lines() const;

@@ -80,7 +80,7 @@ public:
     const Project& DefaultProject() const override { return form_.DefaultProject; }
     std::string BrowseFolder() const override { return ReadCurrentDir(); }
     void RememberBrowseFolder(const std::string& folder) override { WriteCurrentDir(folder); }
-    bool EnterFileFolder(const std::string& path) const override { return form_.EnterFileFolder(path); }
+    std::string ResolvePageFile(const std::string& name) const override { return form_.ResolvePageFile(name); }
 
 private:
     TMainForm& form_;

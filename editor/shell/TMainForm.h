@@ -17,6 +17,10 @@ class QMenu;
 class QStackedWidget;
 class QToolBar;
 
+namespace corvane {
+struct ProjectCheck;
+}
+
 namespace corvane::editor {
 
 class ClassesPage;
@@ -29,7 +33,6 @@ class TGenerateForm;
 class TJvmSearchOrderForm;
 class TLanguageForm;
 class TWizardForm;
-struct ValidationCheck;
 
 // The editor's one main window: the page tree beside the nine project pages,
 // the commands and the live validation. The pages hold the edited values; the
@@ -77,7 +80,8 @@ public:
     void RefreshIconPreview();
     void RefreshSplashPreview();
     void StatusBarDblClick();
-    bool EnterFileFolder(const std::string& path) const;
+    // The full path of a file a page names, taken in the project's folder.
+    std::string ResolvePageFile(const std::string& name) const;
     void ShortenIconPath(const std::string& projectPath);
 
 protected:
@@ -96,7 +100,9 @@ private:
     bool ProjectViewChanging(int node) const;
     void ProjectViewChange();
     void Validate();  // the pages' change handler
-    void EnterProjectFolder() const;
+    // The project file's folder; before the project has a file, the folder
+    // it will be saved in.
+    std::string ProjectFolder() const;
     void CreateCommands();
     void CreateMenus();
     void CreateToolBar();
@@ -114,7 +120,7 @@ private:
     std::unique_ptr<Host> host_;
     std::unique_ptr<TGenerateForm> generateForm_;
     std::array<std::string, 4> RecentList;
-    const ValidationCheck* problem_ = nullptr;  // the check that failed in the last run
+    const corvane::ProjectCheck* problem_ = nullptr;  // the check that failed in the last run
     bool firstShow_ = true;
     ProjectTree* ProjectView = nullptr;
     QStackedWidget* TabSheets = nullptr;

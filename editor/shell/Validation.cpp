@@ -4,12 +4,12 @@
 #include <QLabel>
 #include <QStackedWidget>
 
+#include "core/generate/Paths.h"
+#include "core/project/ProjectChecks.h"
 #include "editor/pages/ClassesPage.h"
-#include "editor/pages/EditedValues.h"
 #include "editor/pages/ExecutablePage.h"
 #include "editor/pages/ProjectPaths.h"
 #include "editor/pages/SplashScreenPage.h"
-#include "editor/pages/ValidationRules.h"
 #include "editor/shell/Preferences.h"
 #include "editor/shell/ProjectTree.h"
 #include "editor/shell/TMainForm.h"
@@ -26,49 +26,36 @@ constexpr const char* ResolveHint = " Double-click on message to resolve.";
 
 void TMainForm::Validate() { ValidateProject(true); }
 
-void TMainForm::EnterProjectFolder() const {
+std::string TMainForm::ProjectFolder() const {
     const std::string& file = WorkingProject.ProjectFile;
-    const std::string folder = file.empty() ? ReadCurrentDir() : std::string(FolderOf(file));
-    platform::SetCurrentDirectory(platform::NativePath(folder));
+    return file.empty() ? ReadCurrentDir() : std::string(FolderOf(file));
 }
 
-bool TMainForm::EnterFileFolder(const std::string& path) const {
-    EnterProjectFolder();
-    const std::string folder(FolderPart(path));
-    if (folder.empty()) return true;
-    const std::string native = platform::NativePath(folder);
-    const auto attributes = platform::GetFileAttributes(native);
-    return attributes && attributes->isDirectory && platform::SetCurrentDirectory(native);
+std::string TMainForm::ResolvePageFile(const std::string& name) const {
+    std::string folder = ProjectFolder();
+    if (!folder.empty() && !platform::IsPathSeparator(folder.back())) folder += '/';
+    return ResolveAgainst(folder, name);
 }
-
-namespace {
-
-// A file named by a page field: present when the field is empty, or when the
-// file exists relative to the project's folder.
-bool FilePresent(const TMainForm& form, const std::string& text) {
-    if (Trimmed(text).empty()) return true;
-    if (!form.EnterFileFolder(text)) return false;
-    const auto attributes = platform::GetFileAttributes(std::string(FileNamePart(text)));
-    return attributes && !attributes->isDirectory;
-}
-
-}  // namespace
 
 void TMainForm::ValidateProject(bool modified) {
     WorkingProject.Modified = modified;
-    EditedValues values;
-    for (const ProjectPage* page : pages_) page->Describe(values);
-    values.ProjectFile = WorkingProject.ProjectFile;
-    values.SplashPresent = FilePresent(*this, values.SplashScreenBitmap);
-    values.IconPresent = FilePresent(*this, values.AppIcon);
-    values.ManifestPresent = FilePresent(*this, values.ManifestFile);
+    // The checks of corvanec, on the project the pages would store.
+    Project shown = WorkingProject;
+    PagesToProject(shown);
+    // A console project keeps its stored splash fields, yet a bitmap its page
+    // still names has to exist.
+    shown.SplashScreenBitmap = splashScreen_->BitmapText();
+    const std::vector<const ProjectCheck*> problems = CheckProject(shown, ProjectFolder());
 
-    problem_ = FirstFailedCheck(values);
+    problem_ = problems.empty() ? nullptr : problems.front();
     ProblemCode = problem_ ? problem_->code : 0;
-    StatusMessage = problem_ ? std::string(problem_->message) + ResolveHint : std::string();
+    const QString problemText =
+        problem_ ? QString::fromLatin1(problem_->text.data(), static_cast<qsizetype>(problem_->text.size()))
+                 : QString();
+    StatusMessage = problem_ ? std::string(problem_->text) + ResolveHint : std::string();
     GenerateProject->setEnabled(!problem_);
     // With the status bar hidden, the disabled command still tells why.
-    GenerateProject->setToolTip(problem_ ? QString::fromLatin1(problem_->message) : GenerateProject->statusTip());
+    GenerateProject->setToolTip(problem_ ? problemText : GenerateProject->statusTip());
     StatusText->setText(QString::fromStdString(StatusMessage));
 
     RefreshDependentControls();
@@ -108,8 +95,8 @@ void TMainForm::SelectNodeAndFocus(int node, const char* control) {
 
 void TMainForm::StatusBarDblClick() {
     if (!problem_) return;
-    if (problem_->focus)
-        SelectNodeAndFocus(problem_->node, problem_->focus);
+    if (const ProblemPlace* place = PlaceOfField(problem_->field))
+        SelectNodeAndFocus(place->node, place->focus);
     else
         SaveAsProject->trigger();
 }

@@ -5,7 +5,8 @@
 
 #include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
-#include "core/generate/ListText.h"
+#include "core/generate/JvmOptions.h"
+#include "core/project/ListText.h"
 #include "core/generate/ResourceScript.h"
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -32,7 +33,7 @@ std::vector<Expected> ExpectedSettings(const Project& p) {
     return {
         {id::JvmMinVer, Setting(p.JvmMinVer)},
         {id::JvmDll, Setting(p.JvmDll)},
-        {id::JvmOptions, Setting(p.TranslateJvmOptions(FlattenListText(p.JvmOptions, true)))},
+        {id::JvmOptions, Setting(TranslateJvmOptions(FlattenListText(p.JvmOptions, true)))},
         {id::Classpath, Setting(FlattenListText(p.Classpath, false))},
         {id::JvmSearchOrder, Setting(p.JvmSearchOrder)},
         {id::DeleteJars, Setting(p.DeleteJars)},

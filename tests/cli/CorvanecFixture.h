@@ -35,11 +35,12 @@ protected:
         std::ofstream(folder_ / "settings.ini") << "[Corvane]\nTraceFile=" << (folder_ / "trace.txt") << "\n";
     }
 
-    // The arguments are one Windows-style command line.
-    Result Run(const std::string& arguments) const {
+    // The arguments are one Windows-style command line; corvanec runs in the
+    // project folder unless `currentFolder` names another.
+    Result Run(const std::string& arguments, const std::string& currentFolder = {}) const {
         Result result;
         result.status = RunProcess(platform::ProgramFolder() + "corvanec", "corvanec " + arguments,
-                                   folder_.Path().string(), result.output);
+                                   currentFolder.empty() ? folder_.Path().string() : currentFolder, result.output);
         return result;
     }
 

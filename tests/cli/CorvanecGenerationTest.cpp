@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "contract/LauncherContract.h"
 #include "core/generate/Paths.h"
 #include "core/generate/QuoteArgument.h"
 #include "tests/cli/CorvanecFixture.h"
@@ -22,6 +23,15 @@ using test::Result;
 constexpr std::uint32_t RcDataType = 10, VersionType = 16;
 constexpr std::uint16_t English = 1033;
 const std::string Failed = "\nProject generation failed.\n\n";
+// Main section keys of a project that builds the 64-bit launcher only (which
+// corvanec warns of), with `keys`; a class path and main class unless given.
+std::string App64(const std::string& keys = {}) {
+    std::string project = "TargetExe64=x.exe\r\n";
+    if (keys.find("Classpath=") == std::string::npos) project += "Classpath=app.jar\r\n";
+    if (keys.find("AppClass=") == std::string::npos) project += "AppClass=app.Main\r\n";
+    return project + keys;
+}
+const std::string Warned = "Warning: The project needs an executable filename.\n";
 
 bool RuntimeIsBuilt() {
     return fs::exists(ToolFilePath("w64", "c.o")) && fs::exists(ToolFilePath("w64", "libruntime.a"));
@@ -67,10 +77,10 @@ protected:
 
     // Refused: the message and the failure, no launcher, no work file, no tool run.
     void ExpectRefused(const std::string& keys, const std::string& message) {
-        WriteProject("p.cvp", "TargetExe64=x.exe\r\n" + keys);
+        WriteProject("p.cvp", App64(keys));
         const Result result = Run("p.cvp");
         EXPECT_EQ(result.status, 255);
-        EXPECT_EQ(result.output, message + Failed);
+        EXPECT_EQ(result.output, Warned + message + Failed);
         EXPECT_FALSE(fs::exists(Target()));
         EXPECT_TRUE(fs::is_empty(work_.Path()));
         EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
@@ -121,25 +131,26 @@ TEST_F(CorvanecGeneration, APathWithAZeroCharacterNamesNoFile) {
     fs::create_directory(folder_.Path() / "lib");
     std::ofstream(folder_ / "lib/a.jar", std::ios::binary) << "PK";
     const std::string zero("\0.old", 5);
-    for (const auto& [keys, named] : {std::pair{"AppIcon=app.ico" + zero, folder_ / "app.ico"},
-                                      std::pair{"EmbeddedJars=lib" + zero, std::string("lib")}}) {
-        SCOPED_TRACE(named);
-        WriteProject("p.cvp", "TargetExe64=x.exe\r\n" + keys + "\r\n");
+    for (const auto& [keys, problem] :
+         {std::pair<std::string, std::string>{"AppIcon=app.ico" + zero, "The executable icon file is missing."},
+          std::pair<std::string, std::string>{"EmbeddedJars=lib" + zero, "Unable to read from file: lib"}}) {
+        SCOPED_TRACE(problem);
+        WriteProject("p.cvp", App64(keys + "\r\n"));
         const Result result = Run("p.cvp");
         EXPECT_EQ(result.status, 255);
-        // The report itself ends at the zero, as any C string would.
-        EXPECT_EQ(result.output, "Unable to read from file: " + named + Failed);
+        // A report of the name ends at the zero, as any C string would.
+        EXPECT_EQ(result.output, Warned + problem + Failed);
         EXPECT_FALSE(fs::exists(Target()));
         EXPECT_TRUE(fs::is_empty(work_.Path()));
     }
 }
 
 TEST_F(CorvanecGeneration, TextsAtTheirLimitsReachTheLauncherWhole) {
-    WriteProject("p.cvp", "TargetExe64=x.exe\r\nAppOptions=" + std::string(65535, 'a') +
-                              "\r\nAppIniFile=app.ini\r\nIncludeVersion=1\r\nVerLang=1033\r\nFileVer0=65535\r\n"
-                              "FileVer1=0\r\nProductVer3=65535\r\nCompanyName=" +
-                              std::string(32639, 'v') + "\r\n[MSGS1033]\r\nMSG4=" + std::string(65534, 'm') +
-                              "\r\nMSG5=five\r\n");
+    WriteProject("p.cvp", App64("AppOptions=" + std::string(65535, 'a') +
+                                "\r\nAppIniFile=app.ini\r\nIncludeVersion=1\r\nVerLang=1033\r\nFileVer0=65535\r\n"
+                                "FileVer1=0\r\nProductVer3=65535\r\nCompanyName=" +
+                                std::string(32639, 'v') + "\r\n[MSGS1033]\r\nMSG4=" + std::string(65534, 'm') +
+                                "\r\nMSG5=five\r\n"));
     const Result result = Run("p.cvp");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto resources = Resources();
@@ -165,11 +176,11 @@ TEST_F(CorvanecGeneration, ProjectFoldersWithQuotesAndOtherCharactersWork) {
                                                               "\xC3\xBCn\xC3\xAF c\xC3\xB6"
                                                               "de"}) {
         SCOPED_TRACE(folder);
-        const std::string project = WriteProject(folder + "/p.cvp", "TargetExe64=x.exe\r\n");
+        const std::string project = WriteProject(folder + "/p.cvp", App64());
         const Result result = Run("-v " + QuoteArgument(project));
         const std::string target = folder_ / (folder + "/x.exe");
         EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.output, "Generating executable ...\nCorvane executable generated: " + target + "\n");
+        EXPECT_EQ(result.output, Warned + "Generating executable ...\nCorvane executable generated: " + target + "\n");
         const auto header = test::ReadPeHeader(target);
         ASSERT_TRUE(header) << "no launcher at " << target;
         EXPECT_TRUE(header->pe32Plus);
@@ -180,11 +191,11 @@ TEST_F(CorvanecGeneration, ATemporaryFolderTheResourceCompilerCannotReadIsRefuse
     const std::string tmp = work_ / "t\"mp --version \"x";
     fs::create_directories(tmp);
     test::ScopedEnvironment quotedTmp("TMPDIR", tmp);
-    WriteProject("p.cvp", "TargetExe64=x.exe\r\nEmbeddedJars=a.jar\r\n");
+    WriteProject("p.cvp", App64("EmbeddedJars=a.jar\r\n"));
     std::ofstream(folder_ / "a.jar") << "PK";
     const Result result = Run("p.cvp");
     EXPECT_EQ(result.status, 255);
-    EXPECT_EQ(result.output, "Unable to use the temporary folder: " + tmp +
+    EXPECT_EQ(result.output, Warned + "Unable to use the temporary folder: " + tmp +
                                  "/\nThe resource compiler cannot read a script from a path with quotes, "
                                  "backslashes or other shell characters; set TMPDIR to a folder without them." +
                                  Failed);
@@ -199,7 +210,7 @@ TEST_F(CorvanecGeneration, FoldersLinkedInLoopsPackEveryJarOnce) {
     std::ofstream(folder_ / "lib/sub/b.jar", std::ios::binary) << "b";
     fs::create_directory_symlink("../sub", folder_ / "lib/sub/back");
     fs::create_directory_symlink(".", folder_ / "lib/loop");
-    WriteProject("p.cvp", "TargetExe64=x.exe\r\nEmbeddedJars=lib\r\n");
+    WriteProject("p.cvp", App64("EmbeddedJars=lib\r\n"));
     const Result result = Run("p.cvp");
     ASSERT_EQ(result.status, 0) << result.output;
     const auto data = test::FindResource(Resources(), RcDataType, 1);
@@ -209,9 +220,63 @@ TEST_F(CorvanecGeneration, FoldersLinkedInLoopsPackEveryJarOnce) {
     EXPECT_EQ(names, (std::vector<std::string>{"\\a.jar", "\\b.jar"}));
 }
 
+// Problems of the editor's form of a value are warnings; the launcher is
+// written with the project's values.
+TEST_F(CorvanecGeneration, WarningsArePrintedAndTheLauncherIsWritten) {
+    WriteProject("p.cvp", App64("JvmMinVer=17\r\nMultiInstanceInvoke=1\r\n"));
+    const Result result = Run("p.cvp");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, Warned + "Warning: Arguments for multiple instance invocation needs to be provided.\n");
+    const auto settings = test::StringTable(Resources(), 0);
+    EXPECT_EQ(settings.at(contract::JvmMinVer), u"17");
+    EXPECT_EQ(settings.at(contract::MultiInstanceInvoke), u"1");
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Every file a project names is taken in its folder, wherever corvanec runs:
+// the same project gives the same launcher, at the same place.
+TEST_F(CorvanecGeneration, TheProjectFolderNotTheCurrentOneLocatesItsFiles) {
+    test::ScopedEnvironment fixedTime("SOURCE_DATE_EPOCH", "1700000000");
+    fs::create_directories(folder_ / "p/lib");
+    std::ofstream(folder_ / "p/lib/a.jar", std::ios::binary) << "PK";
+    const std::string project = WriteProject("p/p.cvp",
+                                             "TargetExe64=out\\app64.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\n"
+                                             "EmbeddedJars=lib\\a.jar\r\n");
+    const std::string target = folder_ / "p/out/app64.exe";
+
+    const Result fromAbove = Run("p/p.cvp");
+    ASSERT_EQ(fromAbove.status, 0) << fromAbove.output;
+    ASSERT_TRUE(fs::is_regular_file(target)) << "the out folder is made in the project's folder";
+    const std::string launcher = FileBytes(target);
+    fs::remove_all(folder_ / "p/out");
+
+    const Result fromItsFolder = Run("p.cvp", folder_ / "p");
+    ASSERT_EQ(fromItsFolder.status, 0) << fromItsFolder.output;
+    EXPECT_EQ(FileBytes(target), launcher);
+
+    fs::remove_all(folder_ / "p/out");
+    fs::create_directory(folder_ / "q");
+    const Result fromBeside = Run("../p/p.cvp", folder_ / "q");
+    ASSERT_EQ(fromBeside.status, 0) << fromBeside.output;
+    EXPECT_EQ(FileBytes(target), launcher);
+    EXPECT_FALSE(fs::exists(folder_ / "q/out")) << "nothing below the current folder";
+}
+
+// Blanks inside the quotes of an option reach the launcher as written.
+TEST_F(CorvanecGeneration, JvmOptionsKeepTheBlanksInsideTheirQuotes) {
+    WriteProject("p.cvp", App64("JvmOptions=-Dx=\"a b  c\"|-Dt=\"1\t2\" -verbosegc\r\n"));
+    const Result result = Run("p.cvp");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(test::StringTable(Resources(), 0).at(contract::JvmOptions), u"-Dx=\"a b  c\" -Dt=\"1\t2\" -verbose:gc");
+}
+
 // Users edit the settings file by hand; it reads like a project file.
 TEST_F(CorvanecGeneration, TheTraceFileSettingIsReadByTheProjectFileRules) {
-    WriteProject("p.cvp", "TargetExe64=x.exe\r\n");
+    WriteProject("p.cvp", App64());
     const std::string trace = folder_ / "trace.txt";
     for (const std::string& settings : std::vector<std::string>{
              "\xEF\xBB\xBF[Corvane]\nTraceFile=" + trace + "\n", "[ Corvane ]\r\nTraceFile=" + trace + "\r\n",

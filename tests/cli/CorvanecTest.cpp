@@ -59,31 +59,51 @@ TEST_F(Corvanec, AnOverlongMessageIsCutNotOverflowed) {
     EXPECT_EQ(result.output, text.substr(0, 8191) + "\nProject generation failed.\n\n");
 }
 
-TEST_F(Corvanec, AProjectWithoutTargetsGeneratesQuietlyAndRunsNoTool) {
-    WriteProject("empty.cvp", "ApplicationType=1\r\n");
-    const Result quiet = Run("empty.cvp");
-    EXPECT_EQ(quiet.status, 0);
-    EXPECT_EQ(quiet.output, "");
-    const Result verbose = Run("-v empty.cvp");
-    EXPECT_EQ(verbose.status, 0);
-    EXPECT_EQ(verbose.output, "Generating executable ...\n");
-    EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
-    EXPECT_TRUE(fs::is_empty(work_.Path()));
+// A launcher that could not start is never written: every problem is named,
+// quiet or not, and no tool runs.
+TEST_F(Corvanec, AProjectTheLauncherCouldNotStartIsRefused) {
+    const struct {
+        const char* keys;
+        std::string problems;
+    } cases[] = {
+        {"ApplicationType=1\r\n",
+         "The project needs an executable filename.\nThe project needs a valid classpath.\n"
+         "The project needs a main application class.\n"},
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\n", "The project needs a main application class.\n"},
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\nJvmMinVer=17-ea\r\n",
+         "The minimum JVM version string is invalid. Use whole numbers joined by dots, such as 17, 21, 1.8, 11.0.2 "
+         "or 1.8.0_381.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.keys);
+        WriteProject("p.cvp", c.keys);
+        for (const char* arguments : {"p.cvp", "-v p.cvp"}) {
+            const Result result = Run(arguments);
+            EXPECT_EQ(result.status, 255);
+            EXPECT_EQ(result.output, c.problems + "Project generation failed.\n\n");
+        }
+        EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
+        EXPECT_TRUE(fs::is_empty(work_.Path()));
+        EXPECT_FALSE(fs::exists(folder_ / "app.exe"));
+    }
 }
 
 TEST_F(Corvanec, AFailingGenerationReportsItsErrorAndTheFailure) {
-    WriteProject("broken.cvp", "AppIcon=missing.ico\r\nTargetExe=app.exe\r\n");
+    WriteProject("broken.cvp",
+                 "TargetExe=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\nEmbeddedJars=missing.jar\r\n");
     const Result result = Run("broken.cvp");
     EXPECT_EQ(result.status, 255);
-    EXPECT_EQ(result.output, "Unable to read from file: " + (folder_ / "missing.ico") + ReadErrorHint +
-                                 "Project generation failed.\n\n");
+    EXPECT_EQ(result.output,
+              "Unable to read from file: missing.jar" + ReadErrorHint + "Project generation failed.\n\n");
     EXPECT_TRUE(fs::is_empty(work_.Path()));
 }
 
 TEST_F(Corvanec, VerboseGenerationNamesEveryLauncher) {
     if (!fs::exists(ToolFilePath("w64", "c.o")) || !fs::exists(ToolFilePath("w32", "c.o")))
         GTEST_SKIP() << "launcher runtime not built";
-    WriteProject("shop.cvp", "ApplicationType=0\r\nTargetExe=shop32.exe\r\nTargetExe64=shop64.exe\r\n");
+    WriteProject("shop.cvp",
+                 "ApplicationType=0\r\nTargetExe=shop32.exe\r\nTargetExe64=shop64.exe\r\nClasspath=shop.jar\r\n"
+                 "AppClass=shop.Main\r\n");
     const Result result = Run("-v shop.cvp");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(result.output,

@@ -63,7 +63,7 @@ tar -xzf "$tgz" -C "$out/unpacked"
 mv "$out/unpacked/$top" "$moved/elsewhere"
 usage=$("$moved/elsewhere/bin/corvanec" 2>&1 || true)
 [[ $usage == *"Usage: corvanec [-v] <project>"* ]] || fail "the moved corvanec does not start: $usage"
-printf '\xef\xbb\xbf[Corvane Project Definition]\nTargetExe=out.exe\n' >"$out/bare.cvp"
+printf '\xef\xbb\xbf[Corvane Project Definition]\nTargetExe=out.exe\nClasspath=app.jar\nAppClass=app.Main\n' >"$out/bare.cvp"
 generated=$(cd "$out" && "$moved/elsewhere/bin/corvanec" -v bare.cvp 2>&1) || fail "the moved corvanec failed: $generated"
 [[ $generated == *"Corvane executable generated: "* ]] || fail "the moved corvanec generated nothing: $generated"
 

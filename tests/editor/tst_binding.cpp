@@ -12,7 +12,7 @@
 #include "EditorTestSupport.h"
 #include "core/project/ProjectEnums.h"
 #include "editor/pages/AppDetailsPage.h"
-#include "editor/pages/ListText.h"
+#include "core/project/ListText.h"
 #include "platform/Locale.h"
 
 using namespace corvane::editor;
@@ -30,9 +30,9 @@ Project EveryFieldSet(const std::string& file) {
     p.ProjectFile = file;
     p.ApplicationType = ApplicationKind::Graphical;
     p.AllowAsService = 1;
-    p.RedirectStdOutType = 1;
-    p.RedirectStdErrType = 0;
-    p.ProcessPriority = 1;
+    p.RedirectStdOutType = corvane::contract::Redirect::ToFile;
+    p.RedirectStdErrType = corvane::contract::Redirect::Off;
+    p.ProcessPriority = corvane::contract::Priority::High;
     p.JvmErrMsg = 0;
     p.StdOutAppend = 1;
     p.StdErrAppend = 1;
@@ -50,7 +50,7 @@ Project EveryFieldSet(const std::string& file) {
     p.JvmErrUrl = "https://example.org/java";
     p.JvmErrExe = "tools\\install.exe";
     p.DeleteJars = 1;
-    p.ExtractJarsLocal = 0;
+    p.ExtractJarsLocal = corvane::contract::JarExtraction::AppFolder;
     p.AllPathsRelative = 1;
     p.StayInCurrentDir = 1;
     p.AllowMultipleInstance = 1;
@@ -365,8 +365,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, value);
         QFETCH(QString, shownAgain);
-        QCOMPARE(QString::fromStdString(JoinLines(text.toStdString())), value);
-        QCOMPARE(QString::fromStdString(SplitLines(value.toStdString())), shownAgain);
+        QCOMPARE(QString::fromStdString(corvane::JoinLines(text.toStdString())), value);
+        QCOMPARE(QString::fromStdString(corvane::SplitLines(value.toStdString())), shownAgain);
     }
 
 private:

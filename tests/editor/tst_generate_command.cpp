@@ -105,13 +105,14 @@ private slots:
     }
 
     void aFailedGenerationIsShownInTheConsole() {
-        OpenSavedProject("no-such-folder/shop.exe", "");
+        // A folder cannot be made where the project file is.
+        OpenSavedProject("shop.cvp/shop.exe", "");
         QSignalSpy finished(form->GenerateForm(), &TGenerateForm::GenerationFinished);
         ClickToolButton(*form, Generate());
         QVERIFY(finished.wait(60000));
         const QStringList lines = form->GenerateForm()->Lines();
         QCOMPARE(lines.constFirst(), QStringLiteral("Generating executable ..."));
-        QVERIFY(lines.contains("Unable to write to file: no-such-folder/shop.exe"));
+        QVERIFY(lines.contains("Unable to write to file: shop.cvp/shop.exe"));
         QCOMPARE(lines.constLast(), QStringLiteral("Project generation failed."));
         QVERIFY(form->GenerateForm()->DismissButton->isEnabled());
         QVERIFY(!form->GenerateForm()->CopyClipboardBtn->isEnabled());

@@ -80,7 +80,7 @@ private slots:
         workFolder = std::make_unique<Folder>();
         pathFolder = std::make_unique<Folder>();
         qputenv("TMPDIR", workFolder->Path().toUtf8());
-        QDir::setCurrent(projectFolder->Path());  // as the main window's EnterProjectFolder leaves it
+        QDir::setCurrent(QDir::rootPath());  // generation must not depend on it
     }
 
     void cleanup() {
@@ -143,8 +143,12 @@ private slots:
         }
     }
 
-    void setExecutablesExpandsAgainstTheCurrentFolder() {
-        console->SetExecutables("out/app.exe", "/abs/app64.exe");
+    void setExecutablesExpandsAgainstTheProjectFolder() {
+        corvane::Project project;
+        project.ProjectFile = projectFolder->StdPath("shop.cvp");
+        project.TargetExe = "out/app.exe";
+        project.TargetExe64 = "/abs/app64.exe";
+        console->SetExecutables(project);
         QCOMPARE(QString::fromStdString(console->Exe32Path), projectFolder->Path("out/app.exe"));
         QCOMPARE(QString::fromStdString(console->Exe64Path), QStringLiteral("/abs/app64.exe"));
     }

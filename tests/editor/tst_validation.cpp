@@ -16,9 +16,9 @@
 #include <QTreeWidget>
 
 #include "EditorTestSupport.h"
+#include "core/project/ProjectChecks.h"
 #include "core/project/ProjectEnums.h"
 #include "editor/pages/AppDetailsPage.h"
-#include "editor/pages/ValidationRules.h"
 #include "editor/shell/ProjectTree.h"
 #include "editor/shell/ValidationChecks.h"
 
@@ -44,7 +44,12 @@ struct BreakingEdit {
 
 std::vector<BreakingEdit> BreakingEdits() {
     return {
-        {"1 empty executable", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "TargetExe", "  "); }},
+        {"1 no executable",
+         [](TMainForm& f) {
+             RetypeIn<QLineEdit>(f, "TargetExe", "  ");
+             RetypeIn<QLineEdit>(f, "TargetExe64", "");
+         }},
+        {"1 no 32-bit executable", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "TargetExe", "  "); }},
         {"2 same executables", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "TargetExe64", " shop.exe "); }},
         {"3 icon missing", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "AppIcon", "nothere.ico"); }},
         {"4 stdout file",
@@ -57,7 +62,7 @@ std::vector<BreakingEdit> BreakingEdits() {
              Check(Find<QRadioButton>(f, "StderrFile"));
              RetypeIn<QLineEdit>(f, "RedirectStdErr", "");
          }},
-        {"6 version", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "JvmMinVer", "1.6.0_20"); }},
+        {"6 version", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "JvmMinVer", "1.x"); }},
         {"7 no classpath", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "Classpath", " \n "); }},
         {"8 classpath syntax", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "Classpath", "a.jar\nb.jar"); }},
         {"9 embedded syntax", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "JarFiles", "a.jar;\t\nb.jar"); }},
@@ -119,9 +124,9 @@ private slots:
 
     void checksRunInTheirOrder() {
         QList<int> codes;
-        for (const ValidationCheck& check : ValidationChecks()) codes << check.code;
-        QCOMPARE(codes, (QList<int>{1, 1, 16, 2, 3, 4, 6, 6, 7, 8, 9, 11, 12, 10, 17, 13, 14, 15}));
-        QCOMPARE(BreakingEdits().size() + 1, ValidationChecks().size());
+        for (const corvane::ProjectCheck& check : corvane::ProjectChecks()) codes << check.code;
+        QCOMPARE(codes, (QList<int>{1, 1, 1, 16, 2, 3, 4, 6, 6, 7, 8, 9, 11, 12, 10, 17, 13, 14, 15}));
+        QCOMPARE(BreakingEdits().size() + 1, corvane::ProjectChecks().size());
     }
 
     void eachCheckReportsItsProblem_data() {
@@ -134,11 +139,14 @@ private slots:
         QFETCH(int, index);
         const auto at = static_cast<std::size_t>(index);
         BreakingEdits()[at].breakIt(*form);
-        const ValidationCheck& check = ValidationChecks()[at];
+        const corvane::ProjectCheck& check = corvane::ProjectChecks()[at];
+        const ProblemPlace* place = PlaceOfField(check.field);
+        QVERIFY(place);
 
         QCOMPARE(form->ProblemCode, check.code);
         auto* status = Find<QLabel>(*form, "StatusText");
-        QCOMPARE(status->text(), QString::fromLatin1(check.message) + Hint);
+        QCOMPARE(status->text(),
+                 QString::fromUtf8(check.text.data(), static_cast<qsizetype>(check.text.size())) + Hint);
         QCOMPARE(QString::fromStdString(form->StatusMessage), status->text());
         QVERIFY(!Find<QAction>(*form, "GenerateProject")->isEnabled());
         QVERIFY(form->windowTitle().endsWith('*'));
@@ -148,10 +156,10 @@ private slots:
         auto* pages = Find<QStackedWidget>(*form, "TabSheets");
         pages->setCurrentIndex(MessagesNode - 1);
         QTest::mouseDClick(status, Qt::LeftButton);
-        QCOMPARE(pages->currentIndex(), check.node - 1);
+        QCOMPARE(pages->currentIndex(), place->node - 1);
         QWidget* focus = form->focusWidget();
         QVERIFY(focus);
-        QCOMPARE(focus->objectName(), QString::fromLatin1(check.focus));
+        QCOMPARE(focus->objectName(), QString::fromLatin1(place->focus));
         QVERIFY(focus->isVisible());
     }
 
@@ -187,9 +195,12 @@ private slots:
         QVERIFY(Find<QAction>(*form, "GenerateProject")->isEnabled());
     }
 
-    void executableNamesCompareCaseSensitively() {
-        Retype(Find<QLineEdit>(*form, "TargetExe"), "app.exe");
-        Retype(Find<QLineEdit>(*form, "TargetExe64"), "App.exe");
+    // Windows takes both names for one file.
+    void executableNamesCompareAsWindowsDoes() {
+        Retype(Find<QLineEdit>(*form, "TargetExe"), "out/app.exe");
+        Retype(Find<QLineEdit>(*form, "TargetExe64"), "OUT\\App.exe");
+        QCOMPARE(form->ProblemCode, 1);
+        Retype(Find<QLineEdit>(*form, "TargetExe64"), "out\\app64.exe");
         QCOMPARE(form->ProblemCode, 0);
     }
 
@@ -342,47 +353,6 @@ private slots:
         Check(Find<QRadioButton>(*form, "AllowAsServiceYes"));
         QCOMPARE(tree->NodeImage(SplashScreenNode), SplashScreenOffTreeImage);
         QCOMPARE(tree->NodeImage(ServiceNode), ServiceTreeImage);
-    }
-
-    void minVersionRules_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("dotted") << "1.2.0" << true;
-        QTest::newRow("underscores") << "1_5_0" << true;
-        QTest::newRow("mixed") << "1.5_0" << true;
-        QTest::newRow("two parts") << "1.6" << false;
-        QTest::newRow("four parts") << "1.6.0_20" << false;
-        QTest::newRow("empty part") << "1..2" << false;
-        QTest::newRow("leading separator") << ".1.2" << false;
-        QTest::newRow("trailing separator") << "1.2.3." << false;
-        QTest::newRow("empty") << "" << false;
-        QTest::newRow("letters") << "1.x.0" << false;
-        QTest::newRow("too large") << "1.99999999999.0" << false;
-    }
-    void minVersionRules() {
-        QFETCH(QString, text);
-        QFETCH(bool, valid);
-        QCOMPARE(IsValidMinVersion(text.toStdString()), valid);
-    }
-
-    void pathListRules_data() {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("valid");
-        QTest::newRow("empty") << "" << true;
-        QTest::newRow("one line") << "a.jar;b.jar" << true;
-        QTest::newRow("break after semicolon") << "a.jar;\nb.jar" << true;
-        QTest::newRow("CR LF after semicolon") << "a.jar;\r\nb.jar" << true;
-        QTest::newRow("spaces before the break") << "a.jar;  \nb.jar" << true;
-        QTest::newRow("break without semicolon") << "a.jar\nb.jar" << false;
-        QTest::newRow("tab before the break") << "a.jar;\t\nb.jar" << false;
-        QTest::newRow("trailing blank lines") << "a.jar\n\n  \n" << true;
-        QTest::newRow("leading blank lines") << "\n\t a.jar" << true;
-        QTest::newRow("empty line inside") << "a.jar;\n\nb.jar" << true;
-    }
-    void pathListRules() {
-        QFETCH(QString, text);
-        QFETCH(bool, valid);
-        QCOMPARE(IsValidPathList(text.toStdString()), valid);
     }
 
 private:

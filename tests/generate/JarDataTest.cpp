@@ -275,11 +275,29 @@ TEST(CollectEmbeddedFiles, TakesFolderEntriesInNameOrder) {
         fs::create_directories((scratch.Path() / name).parent_path());
         std::ofstream(scratch.Path() / name) << name;
     }
-    const std::vector<std::string> files = CollectEmbeddedFiles(scratch.Path().string());
+    const std::vector<std::string> files = CollectEmbeddedFiles(scratch.Path().string(), "/elsewhere/");
     const std::string root = scratch.Path().string() + platform::PathSeparator;
     const std::string b = root + "b" + platform::PathSeparator;
     EXPECT_EQ(files,
               (std::vector<std::string>{root + "B.jar", root + "a.jar", b + "a.jar", b + "y.zip", root + "z.jar"}));
+}
+
+// Relative pieces are found in the project's folder, not the current one.
+TEST(CollectEmbeddedFiles, TakesRelativePiecesInTheBaseFolder) {
+    test::ScratchFolder project;
+    fs::create_directories(project.Path() / "lib");
+    std::ofstream(project.Path() / "lib/a.jar") << "a";
+    std::ofstream(project.Path() / "b.jar") << "b";
+    const std::string base = project.Path().string() + "/";
+    EXPECT_EQ(
+        CollectEmbeddedFiles("lib;b.jar|%APP%\\c.jar", base),
+        (std::vector<std::string>{base + "lib" + platform::PathSeparator + "a.jar", base + "b.jar", "%APP%\\c.jar"}));
+    try {
+        CollectEmbeddedFiles("lib\\missing.jar", base);
+        FAIL() << "a missing piece was taken";
+    } catch (const FileReadException& error) {
+        EXPECT_EQ(error.path, "lib\\missing.jar") << "named as the project writes it";
+    }
 }
 
 }  // namespace

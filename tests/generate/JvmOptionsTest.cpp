@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/project/Project.h"
+#include "core/generate/JvmOptions.h"
 #include "tests/support/CaseName.h"
 
 namespace corvane {
@@ -14,8 +14,7 @@ struct Case {
 class TranslateJvmOptions : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TranslateJvmOptions, RewritesOldOptions) {
-    const Project project;
-    EXPECT_EQ(project.TranslateJvmOptions(GetParam().input), GetParam().output) << GetParam().input;
+    EXPECT_EQ(corvane::TranslateJvmOptions(GetParam().input), GetParam().output) << GetParam().input;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -33,9 +32,14 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"\"-Dname=a b\" -t", "\"-Dname=a b\" -Xt"}, Case{"\"-Dp=C:\\my dir\\\"", "\"-Dp=C:\\my dir\\\\\""},
         Case{"\"-prof:my file.txt\"", "\"-Xrunhprof:cpu=old,file=:my file.txt\""},
         Case{"\"-verbosegc\" \"-Dx=C:\\dir\\\"", "-verbose:gc -Dx=C:\\dir\\"},
-        // A quote inside a plain token is an ordinary character.
+        // Quotes inside a token stay, with the blanks between them as written.
         Case{"-Dx=\"a b\"", "-Dx=\"a b\""}, Case{"-a \"\" -b", "-a  -b"},
-        Case{"\"say \"\"hi\"\"\"", "\"say \\\"hi\\\"\""}, Case{"\"a\"b", "a b"},
+        Case{"-Dx=\"a b  c\" -t", "-Dx=\"a b  c\" -Xt"}, Case{"-Dx=\"a\tb\"", "-Dx=\"a\tb\""},
+        Case{"-Dp=\"C:\\My  Files\\x\"", "-Dp=\"C:\\My  Files\\x\""}, Case{"-Dx=\"a  b", "-Dx=\"a  b"},
+        Case{"-Dq=\"say \\\"hi  there\\\"\"", "-Dq=\"say \\\"hi  there\\\"\""},
+        // ...but an escaped quote opens no quoted part.
+        Case{"-Dx=\\\"a  b\\\"", "-Dx=\\\"a b\\\""}, Case{"\"say \"\"hi\"\"\"", "\"say \\\"hi\\\"\""},
+        Case{"\"a\"b", "a b"},
         // Without a closing quote the token loses its last character.
         Case{"-t \"-Dopen", "-Xt -Dope"},
         // ...a whole character, however many bytes its UTF-8 takes.

@@ -3,7 +3,7 @@
 #include "contract/LauncherContract.h"
 #include "core/generate/ClassName.h"
 #include "core/generate/ClassPathList.h"
-#include "core/generate/ListText.h"
+#include "core/project/ListText.h"
 
 namespace corvane {
 namespace {
@@ -11,7 +11,8 @@ namespace {
 TEST(FlattenListText, RemovesControlCharactersAndTreatsBars) {
     EXPECT_EQ(FlattenListText("a.jar;|b.jar", false), "a.jar;b.jar");
     EXPECT_EQ(FlattenListText("-ms64m|-verbosegc", true), "-ms64m -verbosegc");
-    EXPECT_EQ(FlattenListText("x\ty\r\nz|", true), "xyz ");
+    EXPECT_EQ(FlattenListText("x\ty\r\nz|", true), "x\tyz ");
+    EXPECT_EQ(FlattenListText("x\ty\r\nz|", false), "xyz");
     EXPECT_EQ(FlattenListText("", true), "");
     // Non-ASCII bytes are part of a path, not control characters.
     EXPECT_EQ(FlattenListText("lib/\xC3\xA9.jar|", false), "lib/\xC3\xA9.jar");

@@ -32,7 +32,7 @@ Project ProjectWithEveryFieldSet() {
     p.AllPathsRelative = 1;
     p.StayInCurrentDir = 1;
     p.AllowMultipleInstance = 1;
-    p.MultiInstanceInvoke = 1;
+    p.MultiInstanceInvoke = contract::SecondStart::CallMainWithArguments;
     p.AppDir = "..\\work";
     p.AppClass = "com.example.shop.Main|com.example.shop.Alt";
     p.AppOptions = "--open a=b";

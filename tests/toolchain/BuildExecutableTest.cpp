@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/generate/FileDigest.h"
 #include "core/generate/Paths.h"
 #include "core/generate/ToolDigests.h"
 #include "core/project/Errors.h"
@@ -22,22 +23,20 @@ TEST(CheckToolDigest, ComparesTheLowerCaseMd5OfTheWholeFile) {
     test::ScratchFolder scratch;
     const std::string file = scratch / "abc";
     std::ofstream(file) << "abc";
-    const Project project;
-    EXPECT_TRUE(project.CheckToolDigest(file, "900150983cd24fb0d6963f7d28e17f72"));
-    EXPECT_FALSE(project.CheckToolDigest(file, "900150983CD24FB0D6963F7D28E17F72"));
-    EXPECT_FALSE(project.CheckToolDigest(file, "900150983cd24fb0d6963f7d28e17f7"));
-    EXPECT_FALSE(project.CheckToolDigest(scratch / "missing", "900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_TRUE(CheckToolDigest(file, "900150983cd24fb0d6963f7d28e17f72"));
+    EXPECT_FALSE(CheckToolDigest(file, "900150983CD24FB0D6963F7D28E17F72"));
+    EXPECT_FALSE(CheckToolDigest(file, "900150983cd24fb0d6963f7d28e17f7"));
+    EXPECT_FALSE(CheckToolDigest(scratch / "missing", "900150983cd24fb0d6963f7d28e17f72"));
     const std::string empty = scratch / "empty";
     std::ofstream(empty).flush();
-    EXPECT_TRUE(project.CheckToolDigest(empty, "d41d8cd98f00b204e9800998ecf8427e"));
+    EXPECT_TRUE(CheckToolDigest(empty, "d41d8cd98f00b204e9800998ecf8427e"));
 }
 
 TEST(CheckToolDigest, TheBuiltInDigestsMatchTheToolsOfTheProgramFolder) {
-    const Project project;
     for (const char* platform : {"w32", "w64"}) {
         const ToolDigests& digests = ExpectedToolDigests(platform);
-        EXPECT_TRUE(project.CheckToolDigest(ToolFilePath(platform, "windres"), digests.resourceCompiler)) << platform;
-        EXPECT_TRUE(project.CheckToolDigest(ToolFilePath(platform, "ld"), digests.linker)) << platform;
+        EXPECT_TRUE(CheckToolDigest(ToolFilePath(platform, "windres"), digests.resourceCompiler)) << platform;
+        EXPECT_TRUE(CheckToolDigest(ToolFilePath(platform, "ld"), digests.linker)) << platform;
     }
     EXPECT_STRNE(ExpectedToolDigests("w32").linker, ExpectedToolDigests("w64").linker);
     EXPECT_STREQ(ExpectedToolDigests("anything else").linker, ExpectedToolDigests("w64").linker);
@@ -72,14 +71,16 @@ TEST_F(BuildExecutable, ATargetWithAQuoteIsRefusedBeforeAnyToolRuns) {
     EXPECT_FALSE(fs::exists(work_ / "ok.o"));
 }
 
-// The linker cannot write into a missing folder: the error names the target as
-// the project stores it, and the trace shows both command lines exactly.
+// The linker cannot write over a folder: the error names the target as the
+// project stores it, and the trace shows both command lines exactly, the
+// target taken in the project's folder.
 TEST_F(BuildExecutable, ALinkerFailureIsAWriteErrorOfTheStoredTarget) {
     project.ProjectFile = folder_ / "Shop.cvp";
     project.ApplicationType = ApplicationKind::Graphical;
     const std::string script = WriteFile("ok.rc", "LANGUAGE 0,0\r\n1 24 \"" + ResourceFilePath("style.xml") + "\"\r\n");
     const std::string object = work_ / "ok.o";
-    const std::string target = "missing folder/app.exe";
+    const std::string target = "a folder/app.exe";
+    fs::create_directories(folder_ / target);
     try {
         project.BuildExecutable("w32", script, object, target);
         FAIL() << "no exception";
@@ -88,9 +89,9 @@ TEST_F(BuildExecutable, ALinkerFailureIsAWriteErrorOfTheStoredTarget) {
     }
     const std::string w32 = ToolFilePath("w32", "");
     const std::string link = "cmd: [" + w32 + "/ld] -Bstatic -s --gc-sections --subsystem windows -o \"" +
-                             platform::CurrentDirectory() + "/" + target + "\" \"" + w32 + "/w.o\" \"" + object +
-                             "\" \"" + w32 + "/crt2.o\" \"" + w32 + "/crtbegin.o\" \"" + w32 + "/crtend.o\" -L\"" +
-                             w32 + "\" -lruntime -lmingw32 -lgcc -lmoldname -lmingwex -lmsvcrt -lgdi32 -luser32 " +
+                             (folder_ / target) + "\" \"" + w32 + "/w.o\" \"" + object + "\" \"" + w32 +
+                             "/crt2.o\" \"" + w32 + "/crtbegin.o\" \"" + w32 + "/crtend.o\" -L\"" + w32 +
+                             "\" -lruntime -lmingw32 -lgcc -lmoldname -lmingwex -lmsvcrt -lgdi32 -luser32 " +
                              "-lkernel32 -ladvapi32 -lshell32 -lcomctl32\nout: ";
     const std::string trace = Trace();
     const std::string compile = "cmd: [] windres --preprocessor=./cpp \"" + script + "\" \"" + object + "\"\nout: \n";
@@ -102,10 +103,11 @@ TEST_F(BuildExecutable, ALinkerFailureIsAWriteErrorOfTheStoredTarget) {
 TEST_F(BuildExecutable, AConsoleApplicationLinksTheConsoleEntry) {
     project.ApplicationType = ApplicationKind::Console;
     const std::string script = WriteFile("ok.rc", "STRINGTABLE\r\nBEGIN\r\n1001 \"a\"\r\nEND\r\n");
-    EXPECT_THROW(project.BuildExecutable("w64", script, work_ / "ok.o", "/nonexistent/dir/app.exe"),
-                 FileWriteException);
+    const std::string target = folder_ / "taken.exe";
+    fs::create_directory(target);  // the link fails once the command line is traced
+    EXPECT_THROW(project.BuildExecutable("w64", script, work_ / "ok.o", target), FileWriteException);
     const std::string trace = Trace();
-    EXPECT_NE(trace.find("-Bstatic -s --gc-sections -o \"/nonexistent/dir/app.exe\" \"" + ToolFilePath("w64", "c.o")),
+    EXPECT_NE(trace.find("-Bstatic -s --gc-sections -o \"" + target + "\" \"" + ToolFilePath("w64", "c.o")),
               std::string::npos)
         << trace;
 }

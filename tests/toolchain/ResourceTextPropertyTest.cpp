@@ -12,7 +12,8 @@
 #include <random>
 
 #include "core/generate/ClassName.h"
-#include "core/generate/ListText.h"
+#include "core/generate/JvmOptions.h"
+#include "core/project/ListText.h"
 #include "core/generate/Paths.h"
 #include "core/project/Errors.h"
 #include "core/project/Project.h"
@@ -117,7 +118,7 @@ const std::vector<TextSetting>& TextSettings() {
         {id::JvmMinVer, "JvmMinVer", &Project::JvmMinVer, AsIs},
         {id::JvmDll, "JvmDll", &Project::JvmDll, AsIs},
         {id::JvmOptions, "JvmOptions", &Project::JvmOptions,
-         [](const Project& p, const std::string& text) { return p.TranslateJvmOptions(FlattenListText(text, true)); }},
+         [](const Project&, const std::string& text) { return TranslateJvmOptions(FlattenListText(text, true)); }},
         {id::Classpath, "Classpath", &Project::Classpath, flat},
         {id::JvmSearchOrder, "JvmSearchOrder", &Project::JvmSearchOrder, AsIs},
         {id::InstallCmd, "InstallCmd", &Project::InstallCmd, AsIs},

@@ -12,31 +12,32 @@ namespace {
 using test::ScopedCurrentDirectory;
 using test::ScratchFolder;
 
-TEST(ResolvePath, TakesBareNamesFromTheProjectFolder) {
+// The same project names the same files wherever it is generated from.
+TEST(ResolvePath, TakesRelativePathsInTheProjectFolder) {
+    ScratchFolder scratch;
+    ScopedCurrentDirectory elsewhere(std::filesystem::canonical(scratch.Path()).string());
     Project project;
     project.ProjectFile = "/p/Shop.cvp";
-    EXPECT_EQ(project.ResolvePath("app.exe"), "/p/app.exe");
+    const auto full = [](const char* path) { return platform::FullPath(path); };
+    EXPECT_EQ(project.ResolvePath("app.exe"), full("/p/app.exe"));
+    EXPECT_EQ(project.ResolvePath("out/app.exe"), full("/p/out/app.exe"));
+    EXPECT_EQ(project.ResolvePath("out\\app.exe"), full("/p/out/app.exe"));
+    EXPECT_EQ(project.ResolvePath("../app.exe"), full("/app.exe"));
+    EXPECT_EQ(project.ResolvePath("/abs/./x/../app.exe"), full("/abs/app.exe"));
 #ifdef _WIN32
-    EXPECT_EQ(project.ResolvePath("C:app.exe"), platform::FullPath("C:app.exe"));  // that drive's folder
+    EXPECT_EQ(project.ResolvePath("C:app.exe"), full("C:app.exe"));  // that drive's folder
 #else
     EXPECT_EQ(project.ResolvePath("C:app.exe"), "/p/C:app.exe");  // a colon is no folder part here
 #endif
-    project.ProjectFile = "C:\\p\\Shop.cvp";  // written on Windows
-    EXPECT_EQ(project.ResolvePath("icon.ico"), "C:\\p\\icon.ico");
-    project.ProjectFile.clear();
-    EXPECT_EQ(project.ResolvePath("app.exe"), "app.exe");
 }
 
-TEST(ResolvePath, ExpandsPathsWithAFolderAgainstTheCurrentDirectory) {
+// Only the editor holds a project without a file, and it never generates one.
+TEST(ResolvePath, WithoutAProjectFileTakesTheCurrentDirectory) {
     ScratchFolder scratch;
     const std::string cwd = std::filesystem::canonical(scratch.Path()).string();
     ScopedCurrentDirectory inScratch(cwd);
     Project project;
-    project.ProjectFile = "/p/Shop.cvp";
-    EXPECT_EQ(project.ResolvePath("out/app.exe"), cwd + "/out/app.exe");
-    EXPECT_EQ(project.ResolvePath("out\\app.exe"), cwd + "/out/app.exe");
-    EXPECT_EQ(project.ResolvePath("../app.exe"), std::filesystem::path(cwd).parent_path().string() + "/app.exe");
-    EXPECT_EQ(project.ResolvePath("/abs/./x/../app.exe"), "/abs/app.exe");
+    EXPECT_EQ(project.ResolvePath("out/app.exe"), platform::FullPath(cwd + "/out/app.exe"));
 }
 
 }  // namespace

@@ -1,21 +1,26 @@
 #include "launcher/JavaVersion.h"
 
 #include "base/Vector.h"
+#include "contract/LauncherContract.h"
 
 namespace corvane::runtime {
 
 namespace {
 
-// Java numbered its releases 1.0 to 1.8 before it dropped the leading "1.".
-constexpr unsigned long LastLegacyRelease = 8;
-constexpr unsigned long PartLimit = 100000000UL;
+using contract::JavaVersion::IsDigit;
+using contract::JavaVersion::LastLegacyRelease;
+using contract::JavaVersion::SeparatesParts;
 
-bool IsDigit(wchar_t unit) { return unit >= L'0' && unit <= L'9'; }
-bool IsPartSeparator(wchar_t unit) { return unit == L'.' || unit == L'_' || unit == L'-' || unit == L'+'; }
+using contract::JavaVersion::MaxDigits;
+
+constexpr unsigned long PowerOfTen(int exponent) { return exponent == 0 ? 1 : 10 * PowerOfTen(exponent - 1); }
+
+// Longer numbers saturate rather than overflow.
+constexpr unsigned long PartLimit = PowerOfTen(MaxDigits);
 
 // Reads the next number at `index`, or returns false when the numbers end.
 bool NextPart(const WString& text, int& index, unsigned long& part) {
-    while (index < text.Length() && IsPartSeparator(text[index])) ++index;
+    while (index < text.Length() && SeparatesParts(text[index])) ++index;
     if (index >= text.Length() || !IsDigit(text[index])) return false;
     part = 0;
     while (index < text.Length() && IsDigit(text[index])) {
