@@ -31,6 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
         PassCase{"CharLiteral", "'a' '\\''\n", "'a' '\\''\n"},
         PassCase{"StrayHashInLine", "1 \"x\" # y\n", "1 \"x\" # y\n"},
         PassCase{"BlockComment", "A /* c */B\n", "A  B\n"}, PassCase{"LineComment", "A // c \"\n B\n", "A  \n B\n"},
+        // The "/" after "/*" belongs to the opening: "/*/" does not close itself.
+        PassCase{"CommentOpeningWithSlash", "A /*/ c */B\n", "A  B\n"}, PassCase{"EmptyComment", "A/**/B\n", "A B\n"},
         PassCase{"CommentOverLines", "A /* 1\n2\n*/ B\nC\n", "A   B\n\n\nC\n"},
         PassCase{"Splice", "1 \"ab\\\ncd\"\nE\n", "1 \"abcd\"\n\nE\n"},
         PassCase{"SpliceWithBlanksAndCrLf", "AB\\  \r\nCD\r\n", "ABCD\r\n\n"},
@@ -79,6 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"StringEndingInBackslash", "1 \"abc\\", 1, "unterminated string literal"},
                       FailCase{"UnterminatedChar", "A\nit's\n", 2, "unterminated character literal"},
                       FailCase{"UnterminatedComment", "A\n/* x\n", 2, "unterminated comment"},
+                      FailCase{"CommentOfOnlyItsOpening", "A /*/\n", 1, "unterminated comment"},
                       FailCase{"NullCharacter", std::string("A\0B\n", 4), 1, "null character"}),
     [](const auto& info) { return std::string(info.param.what); });
 
