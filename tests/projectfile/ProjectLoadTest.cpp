@@ -223,6 +223,20 @@ TEST_F(ProjectLoadTest, LegacyMessagesFillTheFirstSet) {
     EXPECT_EQ(project.DefaultMessages.Messages[0], BuiltInMessage(1));
 }
 
+TEST_F(ProjectLoadTest, EveryLegacyMessageKeyFillsItsMessage) {
+    std::string lines;
+    for (int n = 1; n <= MessageSet::MessageCount; ++n)
+        lines += "MSG" + std::to_string(n) + "=Old " + std::to_string(n) + "\r\n";
+    const Project project = LoadMain(lines);
+    ASSERT_EQ(Langs(project), std::vector<int>{SystemLcid});
+    for (int n = 1; n <= MessageSet::MessageCount; ++n) {
+        const std::string expected = "Old " + std::to_string(n);
+        EXPECT_EQ(project.MessageSets[0].Messages[static_cast<std::size_t>(n - 1)],
+                  std::u16string(expected.begin(), expected.end()))
+            << "MSG" << n;
+    }
+}
+
 TEST_F(ProjectLoadTest, MessageSectionsReplaceLegacyMessages) {
     const Project project = LoadMain("MSG1=Legacy\r\n[MSGS1031]\r\nMSG1=Neu\r\n");
     ASSERT_EQ(Langs(project), std::vector<int>{1031});
