@@ -114,6 +114,125 @@ Project Receiver(const Project& shown) {
     return receiver;
 }
 
+// Defaults, with what every page needs to show and store all its fields: a
+// graphical service with a custom manifest.
+Project AloneBase() {
+    Project p;
+    p.ProjectFile = "/p/alone.cvp";
+    p.AllowAsService = 1;
+    p.ManifestFileType = ManifestKind::CustomFile;
+    return p;
+}
+
+// One field away from AloneBase, the others left as they are.
+struct FieldChange {
+    const char* name;
+    void (*change)(Project&);
+};
+
+// Takes one field's value from EveryFieldSet.
+template <auto field> void FromEveryField(Project& p) { p.*field = EveryFieldSet({}).*field; }
+
+const FieldChange fieldChanges[] = {
+    {"ApplicationType", [](Project& p) { p.ApplicationType = ApplicationKind::Console; }},
+    {"AllowAsService", [](Project& p) { p.AllowAsService = 0; }},
+    {"ManifestFileType", [](Project& p) { p.ManifestFileType = ManifestKind::AdminAccess; }},
+    {"RedirectStdOutType", FromEveryField<&Project::RedirectStdOutType>},
+    {"RedirectStdErrType", FromEveryField<&Project::RedirectStdErrType>},
+    {"ProcessPriority", FromEveryField<&Project::ProcessPriority>},
+    {"JvmErrMsg", FromEveryField<&Project::JvmErrMsg>},
+    {"StdOutAppend", FromEveryField<&Project::StdOutAppend>},
+    {"StdErrAppend", FromEveryField<&Project::StdErrAppend>},
+    {"AppIcon", FromEveryField<&Project::AppIcon>},
+    {"TargetExe", FromEveryField<&Project::TargetExe>},
+    {"TargetExe64", FromEveryField<&Project::TargetExe64>},
+    {"RedirectStdOut", FromEveryField<&Project::RedirectStdOut>},
+    {"RedirectStdErr", FromEveryField<&Project::RedirectStdErr>},
+    {"JvmSearchOrder", FromEveryField<&Project::JvmSearchOrder>},
+    {"Classpath", FromEveryField<&Project::Classpath>},
+    {"EmbeddedJars", FromEveryField<&Project::EmbeddedJars>},
+    {"JvmDll", FromEveryField<&Project::JvmDll>},
+    {"JvmOptions", FromEveryField<&Project::JvmOptions>},
+    {"JvmMinVer", FromEveryField<&Project::JvmMinVer>},
+    {"JvmErrUrl", FromEveryField<&Project::JvmErrUrl>},
+    {"JvmErrExe", FromEveryField<&Project::JvmErrExe>},
+    {"DeleteJars", FromEveryField<&Project::DeleteJars>},
+    {"ExtractJarsLocal", FromEveryField<&Project::ExtractJarsLocal>},
+    {"AllPathsRelative", FromEveryField<&Project::AllPathsRelative>},
+    {"StayInCurrentDir", FromEveryField<&Project::StayInCurrentDir>},
+    {"AllowMultipleInstance", FromEveryField<&Project::AllowMultipleInstance>},
+    {"MultiInstanceInvoke", FromEveryField<&Project::MultiInstanceInvoke>},
+    {"AppDir", FromEveryField<&Project::AppDir>},
+    {"AppClass", FromEveryField<&Project::AppClass>},
+    {"AppOptions", FromEveryField<&Project::AppOptions>},
+    {"StaticAppOptions", FromEveryField<&Project::StaticAppOptions>},
+    {"AppIniFile", FromEveryField<&Project::AppIniFile>},
+    {"MultiInstanceInvokeArgs", FromEveryField<&Project::MultiInstanceInvokeArgs>},
+    {"ServiceName", FromEveryField<&Project::ServiceName>},
+    {"ServiceDesc", FromEveryField<&Project::ServiceDesc>},
+    {"ServiceDependency", FromEveryField<&Project::ServiceDependency>},
+    {"StartOptions", FromEveryField<&Project::StartOptions>},
+    {"StopOptions", FromEveryField<&Project::StopOptions>},
+    {"InstallCmd", FromEveryField<&Project::InstallCmd>},
+    {"UninstallCmd", FromEveryField<&Project::UninstallCmd>},
+    {"StopExit", FromEveryField<&Project::StopExit>},
+    {"ServiceManual", FromEveryField<&Project::ServiceManual>},
+    {"ServiceInteractWithDesktop", FromEveryField<&Project::ServiceInteractWithDesktop>},
+    {"RunAsServiceOnly", FromEveryField<&Project::RunAsServiceOnly>},
+    {"SvcAllowCustomize", FromEveryField<&Project::SvcAllowCustomize>},
+    {"SplashScreenBitmap", FromEveryField<&Project::SplashScreenBitmap>},
+    {"SplashScreenTitle", FromEveryField<&Project::SplashScreenTitle>},
+    {"SplashScreenWatch", FromEveryField<&Project::SplashScreenWatch>},
+    {"SplashScreenTimeout", FromEveryField<&Project::SplashScreenTimeout>},
+    {"ManifestFile", FromEveryField<&Project::ManifestFile>},
+    {"IncludeVersion", FromEveryField<&Project::IncludeVersion>},
+    {"VerLang", FromEveryField<&Project::VerLang>},
+    {"FileVer", FromEveryField<&Project::FileVer>},
+    {"ProductVer", FromEveryField<&Project::ProductVer>},
+    {"CompanyName", FromEveryField<&Project::CompanyName>},
+    {"FileDescription", FromEveryField<&Project::FileDescription>},
+    {"FileVersion", FromEveryField<&Project::FileVersion>},
+    {"LegalCopyright", FromEveryField<&Project::LegalCopyright>},
+    {"LegalTrademarks", FromEveryField<&Project::LegalTrademarks>},
+    {"InternalName", FromEveryField<&Project::InternalName>},
+    {"ProductName", FromEveryField<&Project::ProductName>},
+    {"ProductVersion", FromEveryField<&Project::ProductVersion>},
+    {"Comments", FromEveryField<&Project::Comments>},
+    {"first set's last message", [](Project& p) { p.MessageSets[0].Messages.back() = u"Nur als Dienst."; }},
+    {"MessageSets", FromEveryField<&Project::MessageSets>},
+};
+
+// A control of the Service page changed alone by the user, and the field
+// that must follow it.
+struct ServiceControlChange {
+    const char* control;
+    void (*expect)(Project&);
+};
+
+const ServiceControlChange serviceControlChanges[] = {
+    {"ServiceName", [](Project& p) { p.ServiceName = "typed"; }},
+    {"ServiceDesc", [](Project& p) { p.ServiceDesc = "typed"; }},
+    {"InstallCmd", [](Project& p) { p.InstallCmd = "typed"; }},
+    {"UninstallCmd", [](Project& p) { p.UninstallCmd = "typed"; }},
+    {"StartOptions", [](Project& p) { p.StartOptions = "typed"; }},
+    {"StopOptions", [](Project& p) { p.StopOptions = "typed"; }},
+    {"ServiceDependency", [](Project& p) { p.ServiceDependency = "typed"; }},
+    {"SvcStartupType", [](Project& p) { p.ServiceManual = 1; }},
+    {"SvcStopExit", [](Project& p) { p.StopExit = 1; }},
+    {"SvcInteractDesktop", [](Project& p) { p.ServiceInteractWithDesktop = 1; }},
+    {"RunAsServiceOnly", [](Project& p) { p.RunAsServiceOnly = 1; }},
+    {"SvcAllowCustomize", [](Project& p) { p.SvcAllowCustomize = 1; }},
+};
+
+// What a check box, list or edit shows, as text.
+QString ControlValue(const QWidget* control) {
+    if (auto* box = qobject_cast<const QCheckBox*>(control))
+        return box->isChecked() ? QStringLiteral("checked") : QStringLiteral("unchecked");
+    if (auto* list = qobject_cast<const QComboBox*>(control)) return QString::number(list->currentIndex());
+    if (auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    return qobject_cast<const QPlainTextEdit*>(control)->toPlainText();
+}
+
 QTableWidget* Grid(TMainForm& form, int tab) {
     return static_cast<QTableWidget*>(Find<QTabWidget>(form, "MessageTabs")->widget(tab));
 }
@@ -140,6 +259,53 @@ private slots:
         Project stored = Receiver(original);
         form->PagesToProject(stored);
         QVERIFY(stored == original);
+    }
+
+    // A field loaded into or stored from another field's control shows only
+    // when the two differ: every field goes through the pages on its own.
+    // One window for all (a window per case would take a minute).
+    void eachFieldAloneGoesToThePagesAndBack() {
+        QStringList lost;
+        for (const FieldChange& change : fieldChanges) {
+            Project shown = AloneBase();
+            change.change(shown);
+            QVERIFY2(!(shown == AloneBase()), change.name);
+            ShowProject(*form, shown);
+            Project stored = Receiver(shown);
+            form->PagesToProject(stored);
+            if (!(stored == shown)) lost << QString::fromLatin1(change.name);
+        }
+        QVERIFY2(lost.isEmpty(), qPrintable("lost: " + lost.join(", ")));
+    }
+
+    void eachServiceControlStoresItsOwnField() {
+        QStringList wrong;
+        for (const ServiceControlChange& change : serviceControlChanges) {
+            const Project shown = AloneBase();
+            ShowProject(*form, shown);
+            QWidget* control = Find<QWidget>(*form, change.control);
+            const QString before = ControlValue(control);
+            if (auto* box = qobject_cast<QCheckBox*>(control))
+                Click(box);
+            else if (auto* list = qobject_cast<QComboBox*>(control))
+                list->setCurrentIndex(1);
+            else
+                Retype(control, QStringLiteral("typed"));
+            const QString changed = ControlValue(control);
+            QVERIFY2(changed != before, change.control);
+
+            Project expected = shown;
+            change.expect(expected);
+            Project stored = Receiver(shown);
+            form->PagesToProject(stored);
+            // And loaded back into the same control.
+            ShowProject(*form, shown);
+            const bool reset = ControlValue(control) == before;
+            ShowProject(*form, stored);
+            if (!(stored == expected) || !reset || ControlValue(control) != changed)
+                wrong << QString::fromLatin1(change.control);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable("wrong: " + wrong.join(", ")));
     }
 
     void pagesShowTheFieldsAsTheUserSeesThem() {
