@@ -118,6 +118,39 @@ private slots:
         QVERIFY(CheckFileAssociation());
     }
 
+    // The same type under another section says something else (offered,
+    // or taken away): only the entry of the defaults section changes. On the
+    // list itself, as `xdg-mime default`, when installed, rewrites the file.
+    void writingChangesOnlyTheDefaultsSection_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        const QString type = ProjectMimeType();
+        QTest::newRow("later section only") << "[Default Applications]\ntext/html=browser.desktop;\n\n"
+                                               "[Added Associations]\n" +
+                                                   type + "=editor.desktop;\n"
+                                            << "[Default Applications]\n" + type +
+                                                   "=corvane.desktop;\ntext/html=browser.desktop;\n\n"
+                                                   "[Added Associations]\n" +
+                                                   type + "=editor.desktop;\n";
+        QTest::newRow("both sections") << "[Default Applications]\n" + type +
+                                              "=editor.desktop;\n\n[Removed Associations]\n" + type +
+                                              "=corvane.desktop;\n"
+                                       << "[Default Applications]\n" + type +
+                                              "=corvane.desktop;editor.desktop;\n\n[Removed Associations]\n" + type +
+                                              "=corvane.desktop;\n";
+        QTest::newRow("earlier section only")
+            << "[Added Associations]\n" + type + "=editor.desktop;\n"
+            << "[Added Associations]\n" + type + "=editor.desktop;\n\n[Default Applications]\n" + type +
+                   "=corvane.desktop;\n";
+    }
+    void writingChangesOnlyTheDefaultsSection() {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        MimeAppsList list(before);
+        list.SetDefault(ProjectMimeType(), QStringLiteral("corvane.desktop"));
+        QCOMPARE(list.Text(), after);
+    }
+
     void aSystemWideInstallThroughALinkIsInPlace() {
         // As `cmake --install` lays it out: bin/corvane links to the program.
         folder->MakeFolder("prefix/bin");
