@@ -116,6 +116,21 @@ TEST_F(EmbeddedJarsTest, DeletesExtractedFilesOnceTheApplicationHasEnded) {
     EXPECT_TRUE(Exists(folder + "/app.jar"));
 }
 
+// The cleanup copy as the launcher starts it, here for a process long gone:
+// a file someone else already removed is no failure.
+TEST_F(EmbeddedJarsTest, CleanupPassesOverAFileAlreadyGone) {
+    std::string folder = Path(EncodeClassName("test.Main"));
+    std::string exe = Build(EmbeddingSetup(1, false));
+    ASSERT_EQ(Run(exe).exitCode, 0);
+    ASSERT_TRUE(fs::remove(folder + "/util.zip"));
+    LauncherRun cleanup = Run(exe, {"-deleteextractedjarsafterexit", "4294967295", "1"});
+    EXPECT_EQ(cleanup.exitCode, 0);
+    EXPECT_FALSE(Exists(folder + "/app.jar"));
+    EXPECT_FALSE(Exists(folder + "/empty.jar"));
+    EXPECT_FALSE(Exists(folder)) << "the emptied folder goes too";
+    EXPECT_FALSE(cleanup.Has("main")) << "the copy starts no application";
+}
+
 class HostileNameTest : public EmbeddedJarsTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(HostileNameTest, IsRejectedAndNothingIsWritten) {
