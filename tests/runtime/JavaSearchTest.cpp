@@ -221,6 +221,39 @@ TEST_F(JavaSearchTest, JavaHomeIsReadWithItsReleaseFile) {
     EXPECT_NE(tooOld.err.find("(min 17)"), std::string::npos);
 }
 
+// A runtime whose version cannot be read (no release file, no version in
+// its registry keys) offered by one place, against a minimum.
+struct UnreadableCase {
+    const char* place;
+    const char* order;
+    const char* minimum;
+    bool accepted;
+};
+
+class UnreadableVersionTest : public JavaSearchTest, public ::testing::WithParamInterface<UnreadableCase> {};
+
+TEST_P(UnreadableVersionTest, IsAcceptedOnlyWhereNamedExplicitly) {
+    std::string jvm = Runtime("rt", "");
+    // Neither key name is a version; without javac the first counts as a JRE.
+    SetJavaRegistry(Key(hkcu + "Azul Systems\\Zulu\\zulu", "InstallationPath", Home("rt")) +
+                    Key(hklm + "Eclipse Adoptium\\JDK\\hotspot\\MSI", "Path", Home("rt")));
+    LauncherRun run = Launch(GetParam().order, GetParam().minimum, {{"JAVA_HOME", Home("rt")}}, WindowsPath(jvm));
+    if (GetParam().accepted) {
+        EXPECT_EQ(run.Value("jvm"), WindowsPath(jvm)) << run.err;
+    } else {
+        EXPECT_FALSE(run.Has("jvm"));
+        EXPECT_NE(run.err.find(std::string("(min ") + GetParam().minimum + ")"), std::string::npos) << run.err;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, UnreadableVersionTest,
+    ::testing::Values(UnreadableCase{"private", "0", "1.8", true}, UnreadableCase{"JAVA_HOME", "5", "1.8", true},
+                      UnreadableCase{"JRE key", "1", "1.8", false}, UnreadableCase{"JDK key", "3", "1.8", false},
+                      // No minimum: nothing to compare, any place will do.
+                      UnreadableCase{"JRE key without minimum", "1", "", true}),
+    [](const ::testing::TestParamInfo<UnreadableCase>& info) { return CaseName(info.index, info.param.place); });
+
 TEST_F(JavaSearchTest, SkipsRuntimesOfTheOtherBitness) {
     std::string jdk11 = Runtime("jdk11", "");
     Runtime("jdk17", "");
