@@ -11,6 +11,9 @@ struct PassCase {
     std::string expected;
 };
 
+// gtest prints a failing case by its parameter: the name, not its bytes.
+void PrintTo(const PassCase& c, std::ostream* out) { *out << c.what; }
+
 class RcppPasses : public ::testing::TestWithParam<PassCase> {};
 
 TEST_P(RcppPasses, AsTheResourceCompilerNeedsIt) { EXPECT_EQ(Preprocess(GetParam().input), GetParam().expected); }
@@ -49,6 +52,8 @@ struct FailCase {
     int line;
     std::string message;
 };
+
+void PrintTo(const FailCase& c, std::ostream* out) { *out << c.what; }
 
 class RcppRefuses : public ::testing::TestWithParam<FailCase> {};
 
