@@ -2,11 +2,17 @@
 
 // Heap memory for a program built without the C++ library: operator new and
 // delete go to the process heap (Memory.cpp), placement new is declared here.
+// The host build of the portable pieces (CORVANE_RUNTIME_HOST) has the C++
+// library, its placement new and its heap (host/HostMemory.cpp).
 
 #include <stddef.h>
 
+#ifdef CORVANE_RUNTIME_HOST
+#include <new>
+#else
 inline void* operator new(size_t, void* place) noexcept { return place; }
 inline void operator delete(void*, void*) noexcept {}
+#endif
 
 namespace corvane::runtime {
 

@@ -37,9 +37,8 @@ enum MessageNumber {
 // US English, else any English, else the first table. Built-in English texts stand in for missing strings.
 class MessageTable {
 public:
+    // In the language ChooseMessageLanguage picks for the user's.
     static MessageTable Load();
-    // For a given language, as Load would choose among `languages`.
-    static LANGID ChooseLanguage(const LANGID* languages, int count, LANGID wanted);
 
     LANGID Language() const { return language_; }
     WString Text(int number) const;

@@ -1,20 +1,8 @@
 #include "launcher/Settings.h"
 
-#include <windows.h>
-
 #include "base/Text.h"
-#include "launcher/StringTable.h"
 
 namespace corvane::runtime {
-
-Settings Settings::Load() {
-    Settings settings;
-    for (int id = contract::FirstSettingId; id <= contract::LastSettingId; ++id) {
-        WString text = ResourceString(id, MAKELANGID(LANG_NEUTRAL, SUBLANG_NEUTRAL));
-        settings.Set(static_cast<contract::SettingId>(id), text);
-    }
-    return settings;
-}
 
 const WString& Settings::Text(contract::SettingId id) const { return texts_[id - contract::FirstSettingId]; }
 
