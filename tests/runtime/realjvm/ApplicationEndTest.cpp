@@ -1,0 +1,62 @@
+// How the application ends under a real VM: exit codes of main and of
+// System.exit, non-daemon threads, an uncaught exception, a missing class.
+
+#include <algorithm>
+
+#include "tests/runtime/realjvm/RealJvmTest.h"
+
+namespace corvane::test {
+namespace {
+
+using ApplicationEndTest = RealJvmTest;
+
+std::string WithoutCarriageReturns(std::string text) {
+    text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
+    return text;
+}
+
+TEST_F(ApplicationEndTest, ExitCodeIsMainsOrSystemExits) {
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        std::string out;
+    };
+    const Case cases[] = {
+        {{"print"}, 0, "out line\n"},
+        {{"exit", "7"}, 7, ""},
+        {{"print", "4"}, 4, "out line\n"},
+        // The launcher waits for the thread that outlives main.
+        {{"thread"}, 0, "main=done\nthread=done\n"},
+        {{"thread", "9"}, 9, "main=done\nthread=done\n"},
+    };
+    std::string exe = Generate(ProbeProject());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        LauncherRun run = Run(exe, c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_EQ(WithoutCarriageReturns(run.out), c.out);
+    }
+}
+
+TEST_F(ApplicationEndTest, UncaughtExceptionAndMissingMainClassEndWithOne) {
+    LauncherRun thrown = Run(Generate(ProbeProject()), {"throw"});
+    EXPECT_EQ(thrown.exitCode, 1);
+    // The VM's stack trace, then the launcher's message with the exception.
+    EXPECT_NE(thrown.err.find("boom from main"), std::string::npos) << thrown.err;
+    EXPECT_NE(thrown.err.find("Error invoking method: probe.Main.main(String[])\r\n"
+                              "java.lang.IllegalStateException: boom from main"),
+              std::string::npos)
+        << thrown.err;
+
+    Project project = ProbeProject("absent.exe");
+    project.AppClass = "probe.Absent";
+    LauncherRun missing = Run(Generate(project), {"report"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_NE(missing.err.find("Error locating class: probe.Absent\r\njava.lang.NoClassDefFoundError: probe/Absent"),
+              std::string::npos)
+        << missing.err;
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,3 @@
+package cp;
+
+public class Embedded {}
