@@ -96,17 +96,30 @@ TEST_F(EmbeddedJarsTest, ReusesAnUnchangedFileAndRewritesAChangedOne) {
 // The test JVM holds its class path open until its process ends, as Java
 // does, so the files can go only after the launcher's process has ended.
 TEST_F(EmbeddedJarsTest, DeletesExtractedFilesOnceTheApplicationHasEnded) {
+    struct Case {
+        const char* name;
+        std::string mainClass;
+        std::map<std::string, std::string> env;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {"main returns", "test.Main", {}, 0},
+        {"System.exit", "test.Exit5", {}, 5},
+        // Nothing at the end may hang on the hook: a VM may ignore it.
+        {"System.exit without the exit hook", "test.Exit6", {{"CORVANE_TESTJVM_NO_EXIT_HOOK", "1"}}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string folder = Path(EncodeClassName(c.mainClass));
+        LauncherRun run = Run(Build(EmbeddingSetup(1, true, c.mainClass), c.mainClass + ".exe"), {}, c.env);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        // Extracted and readable while the application ran.
+        EXPECT_EQ(run.Values("cpreadable"), (std::vector<std::string>{"0", "1", "1", "1"}));
+        EXPECT_TRUE(GoneSoon(folder));
+    }
     std::string folder = Path(EncodeClassName("test.Main"));
-    LauncherRun run = Run(Build(EmbeddingSetup(1, true), "normal.exe"));
-    EXPECT_EQ(run.exitCode, 0) << run.err;
-    EXPECT_EQ(run.Values("cpreadable"), (std::vector<std::string>{"0", "1", "1", "1"}));
-    EXPECT_TRUE(GoneSoon(folder));
-    // Also when the application ends through System.exit.
-    run = Run(Build(EmbeddingSetup(1, true, "test.Exit5"), "exit.exe"));
-    EXPECT_EQ(run.exitCode, 5);
-    EXPECT_TRUE(GoneSoon(folder));
     // Beside the launcher the files go and the folder stays.
-    run = Run(Build(EmbeddingSetup(0, true), "beside.exe"));
+    LauncherRun run = Run(Build(EmbeddingSetup(0, true), "beside.exe"));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     for (const char* name : {"app.jar", "util.zip", "empty.jar"}) EXPECT_TRUE(GoneSoon(Path(name))) << name;
     EXPECT_TRUE(Exists(Path("beside.exe")));

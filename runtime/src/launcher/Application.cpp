@@ -91,6 +91,9 @@ Vector<AString> Application::VmOptions() const {
 bool Application::StartVm(const JavaRuntime& runtime, void (*onExit)(), Failure& failure) {
     exitingApplication = this;
     exitNotification = onExit;
+    // A VM may end the process without calling the exit hook, so what
+    // deletes the JARs waits for the process's end from before the VM starts.
+    if (settings_.Flag(DeleteJars) && !jars_.Files().Empty()) jarCleanupStarted_ = StartJarCleanup();
     return vm_.Load(runtime.jvmDll, failure) && vm_.Create(VmOptions(), OnSystemExit, failure);
 }
 
@@ -109,7 +112,7 @@ void Application::CleanUp() {
     capturedErr_.Show(title);
     // The VM keeps its JARs open until the process ends: what cannot go now
     // goes after that.
-    if (settings_.Flag(DeleteJars) && !jars_.Delete()) StartJarCleanup();
+    if (settings_.Flag(DeleteJars) && !jars_.Delete() && !jarCleanupStarted_) jarCleanupStarted_ = StartJarCleanup();
 }
 
 }  // namespace corvane::runtime

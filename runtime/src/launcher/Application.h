@@ -25,8 +25,9 @@ public:
     // The Java runtime of the search order; false when none qualifies, and
     // then `note` names the runtimes passed over for their bitness, if any.
     bool FindRuntime(JavaRuntime& runtime, WString& note) const;
-    // Loads and creates the VM. `onExit` runs when the application calls
-    // System.exit, after the extracted JARs are deleted.
+    // Loads and creates the VM, having started the deletion of extracted
+    // JARs after the process's end when DeleteJars asks. `onExit` runs when
+    // the application calls System.exit and the VM calls the exit hook.
     bool StartVm(const JavaRuntime& runtime, void (*onExit)(), Failure& failure);
     // main(String[]) of the main class on the calling (creating) thread.
     bool RunMain(const Vector<WString>& arguments, int& exitCode, Failure& failure);
@@ -57,6 +58,7 @@ private:
     WString baseFolder_;
     AString mainClass_;
     EmbeddedJars jars_;
+    bool jarCleanupStarted_ = false;
     JavaVm vm_;
 };
 

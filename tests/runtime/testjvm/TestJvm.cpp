@@ -17,7 +17,9 @@
 //                       to System.err (the process's standard handles)
 //   test/Service        a service: main starts a non-daemon thread that runs
 //                       until main is called again with the argument "stop"
-// java/lang/System.exit(int) ends the process through the exit hook.
+// java/lang/System.exit(int) ends the process through the exit hook; with
+// CORVANE_TESTJVM_NO_EXIT_HOOK set it ends it without calling the hook, as a
+// VM that ignores the hook option does.
 
 #include <windows.h>
 
@@ -162,7 +164,8 @@ int NumberAfter(const wchar_t* text) {
 
 void CallExit(int code) {
     LogNumber("exit", code);
-    if (exitHook) exitHook(code);
+    wchar_t skip[8];
+    if (exitHook && !GetEnvironmentVariableW(L"CORVANE_TESTJVM_NO_EXIT_HOOK", skip, 8)) exitHook(code);
     ExitProcess(static_cast<UINT>(code));
 }
 
