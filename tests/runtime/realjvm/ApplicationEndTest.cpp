@@ -28,6 +28,10 @@ TEST_F(ApplicationEndTest, ExitCodeIsMainsOrSystemExits) {
         // The launcher waits for the thread that outlives main.
         {{"thread"}, 0, "main=done\nthread=done\n"},
         {{"thread", "9"}, 9, "main=done\nthread=done\n"},
+        // A daemon thread neither holds the end back nor breaks it.
+        {{"daemon"}, 0, "main=done\n"},
+        {{"shutdown-hook"}, 0, "hook=ran\n"},
+        {{"shutdown-hook", "3"}, 3, "hook=ran\n"},
     };
     std::string exe = Generate(ProbeProject());
     for (const Case& c : cases) {
@@ -38,7 +42,7 @@ TEST_F(ApplicationEndTest, ExitCodeIsMainsOrSystemExits) {
     }
 }
 
-TEST_F(ApplicationEndTest, UncaughtExceptionAndMissingMainClassEndWithOne) {
+TEST_F(ApplicationEndTest, UncaughtExceptionMissingClassAndMissingMainEndWithOne) {
     LauncherRun thrown = Run(Generate(ProbeProject()), {"throw"});
     EXPECT_EQ(thrown.exitCode, 1);
     // The VM's stack trace, then the launcher's message with the exception.
@@ -48,14 +52,24 @@ TEST_F(ApplicationEndTest, UncaughtExceptionAndMissingMainClassEndWithOne) {
               std::string::npos)
         << thrown.err;
 
-    Project project = ProbeProject("absent.exe");
-    project.AppClass = "probe.Absent";
-    LauncherRun missing = Run(Generate(project), {"report"});
-    EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_EQ(missing.out, "");
-    EXPECT_NE(missing.err.find("Error locating class: probe.Absent\r\njava.lang.NoClassDefFoundError: probe/Absent"),
-              std::string::npos)
-        << missing.err;
+    struct Case {
+        const char* mainClass;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"probe.Absent", "Error locating class: probe.Absent\r\njava.lang.NoClassDefFoundError: probe/Absent"},
+        {"cp.InSecondJar", "Error locating method: cp.InSecondJar.main(String[])\r\njava.lang.NoSuchMethodError"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mainClass);
+        Project project = ProbeProject(std::string(c.mainClass) + ".exe");
+        project.Classpath = "app.jar;second.jar";
+        project.AppClass = c.mainClass;
+        LauncherRun missing = Run(Generate(project), {"report"});
+        EXPECT_EQ(missing.exitCode, 1);
+        EXPECT_EQ(missing.out, "");
+        EXPECT_NE(missing.err.find(c.message), std::string::npos) << missing.err;
+    }
 }
 
 }  // namespace

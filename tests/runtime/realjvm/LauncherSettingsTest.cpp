@@ -144,6 +144,23 @@ TEST_F(LauncherSettingsTest, StandardStreamsGoToFiles) {
     }
 }
 
+// Captured for a message at the end; unattended, the message goes to the
+// streams the launcher had. Also when System.exit ends the application.
+TEST_F(LauncherSettingsTest, GraphicalLauncherShowsCapturedStreamsAtTheEnd) {
+    Project project = ProbeProject("graphical.exe");
+    project.ApplicationType = ApplicationKind::Graphical;
+    project.RedirectStdOutType = contract::Redirect::ToMessage;
+    project.RedirectStdErrType = contract::Redirect::ToMessage;
+    std::string exe = Generate(project);
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"print"}, {"print", "4"}}) {
+        SCOPED_TRACE(args.size() == 1 ? "main returns" : "System.exit");
+        LauncherRun run = Run(exe, args);
+        EXPECT_EQ(run.exitCode, args.size() == 1 ? 0 : 4);
+        EXPECT_EQ(run.out, "out line\r\n");
+        EXPECT_EQ(run.err, "err line\r\n");
+    }
+}
+
 TEST_F(LauncherSettingsTest, MinimumVersionIsCheckedAgainstTheRuntimesRelease) {
     std::string release = ReadFile(runtimeHome_ + "/release");
     if (release.find("JAVA_VERSION=\"1.8.0\"") == std::string::npos)

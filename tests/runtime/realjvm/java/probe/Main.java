@@ -23,6 +23,17 @@ public class Main {
         } else if (mode.equals("thread")) {
             startThread(args.length > 1 ? Integer.parseInt(args[1]) : -1);
             System.out.println("main=done");
+        } else if (mode.equals("daemon")) {
+            startDaemon();
+            Thread.sleep(300);
+            System.out.println("main=done");
+        } else if (mode.equals("shutdown-hook")) {
+            Runtime.getRuntime().addShutdownHook(new Thread() {
+                public void run() {
+                    System.out.println("hook=ran");
+                }
+            });
+            if (args.length > 1) System.exit(Integer.parseInt(args[1]));
         } else if (mode.equals("throw")) {
             throw new IllegalStateException("boom from main");
         } else if (mode.equals("print")) {
@@ -47,6 +58,22 @@ public class Main {
                 if (exitCode >= 0) System.exit(exitCode);
             }
         };
+        thread.start();
+    }
+
+    // A daemon thread still busy when main ends: the VM's end must not wait
+    // for it, and nothing may crash under it.
+    static void startDaemon() {
+        Thread thread = new Thread() {
+            public void run() {
+                StringBuilder text = new StringBuilder();
+                while (true) {
+                    text.append(System.nanoTime());
+                    if (text.length() > 100000) text.setLength(0);
+                }
+            }
+        };
+        thread.setDaemon(true);
         thread.start();
     }
 
