@@ -250,4 +250,9 @@ inline constexpr int JarCountSize = 4;
 inline constexpr int JarTimeSize = 8;
 inline constexpr int JarSizeSize = 4;
 
+// A launcher started with this switch, a process id and that process's
+// creation time (FILETIME) waits for the process's end and then deletes the
+// JARs the launcher extracts; exit code 0 when none is left.
+inline constexpr const char16_t* JarCleanupSwitch = u"-deleteextractedjarsafterexit";
+
 }  // namespace corvane::contract

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "contract/LauncherContract.h"
 #include "tests/runtime/support/WineTest.h"
 #include "tests/support/CaseName.h"
 
@@ -136,12 +137,30 @@ TEST_F(EmbeddedJarsTest, CleanupPassesOverAFileAlreadyGone) {
     std::string exe = Build(EmbeddingSetup(1, false));
     ASSERT_EQ(Run(exe).exitCode, 0);
     ASSERT_TRUE(fs::remove(folder + "/util.zip"));
-    LauncherRun cleanup = Run(exe, {"-deleteextractedjarsafterexit", "4294967295", "1"});
+    const std::u16string wideSwitch = contract::JarCleanupSwitch;
+    LauncherRun cleanup = Run(exe, {std::string(wideSwitch.begin(), wideSwitch.end()), "4294967295", "1"});
     EXPECT_EQ(cleanup.exitCode, 0);
     EXPECT_FALSE(Exists(folder + "/app.jar"));
     EXPECT_FALSE(Exists(folder + "/empty.jar"));
     EXPECT_FALSE(Exists(folder)) << "the emptied folder goes too";
     EXPECT_FALSE(cleanup.Has("main")) << "the copy starts no application";
+}
+
+// The copy that deletes the JARs once the launcher has ended, run directly
+// for a process that is gone already.
+TEST_F(EmbeddedJarsTest, CleanupCopyDeletesOnlyTheExtractedFiles) {
+    std::string exe = Build(EmbeddingSetup(1, true));
+    std::string folder = Path(EncodeClassName("test.Main"));
+    const std::u16string wideSwitch = contract::JarCleanupSwitch;
+    const std::vector<std::string> cleanup = {std::string(wideSwitch.begin(), wideSwitch.end()), "4294967295", "0"};
+    // Already deleted with its folder (a VM that closed its JARs lets the
+    // launcher do it): nothing left, success.
+    EXPECT_EQ(Run(exe, cleanup).exitCode, 0);
+    // Extracted files go; a file of someone else's stays, and the folder with it.
+    for (const char* name : {"app.jar", "util.zip", "empty.jar", "notes.txt"}) WriteFile(folder + "/" + name, "x");
+    EXPECT_EQ(Run(exe, cleanup).exitCode, 0);
+    for (const char* name : {"app.jar", "util.zip", "empty.jar"}) EXPECT_FALSE(Exists(folder + "/" + name)) << name;
+    EXPECT_TRUE(Exists(folder + "/notes.txt"));
 }
 
 class HostileNameTest : public EmbeddedJarsTest, public ::testing::WithParamInterface<std::string> {};

@@ -161,7 +161,10 @@ bool EmbeddedJars::Extract(const unsigned char* data, unsigned long size, const 
 bool EmbeddedJars::Delete() {
     bool allGone = true;
     for (const WString& file : files_) {
-        if (!DeleteFileW(file.CStr()) && GetLastError() != ERROR_FILE_NOT_FOUND) allGone = false;
+        // Gone with its folder counts as gone.
+        if (!DeleteFileW(file.CStr()) && GetLastError() != ERROR_FILE_NOT_FOUND &&
+            GetLastError() != ERROR_PATH_NOT_FOUND)
+            allGone = false;
     }
     if (!files_.Empty() && allGone) RemoveDirectoryW(folder_.CStr());
     files_.Clear();

@@ -13,9 +13,9 @@ namespace {
 
 using namespace contract;
 
-// Only the launcher starts itself with this switch; it names the process to
+// Only the launcher starts itself with the switch; it names the process to
 // wait for by its id and creation time, so a reused id is never mistaken for it.
-const wchar_t CleanupSwitch[] = L"-deleteextractedjarsafterexit";
+WString CleanupSwitch() { return FromUtf16(JarCleanupSwitch); }
 constexpr int DeleteAttempts = 50;
 constexpr DWORD DeleteRetryMilliseconds = 100;
 
@@ -36,7 +36,7 @@ void WaitForProcessEnd(DWORD id, unsigned long long creationTime) {
 
 bool StartJarCleanup() {
     WString exe = ModulePath();
-    WString commandLine = WString(L"\"") + exe + L"\" " + CleanupSwitch + L" " +
+    WString commandLine = WString(L"\"") + exe + L"\" " + CleanupSwitch() + L" " +
                           IntToText(static_cast<long long>(GetCurrentProcessId())) + L" " +
                           IntToText(static_cast<long long>(CreationTimeOf(GetCurrentProcess())));
     STARTUPINFOW startup{};
@@ -53,7 +53,7 @@ bool StartJarCleanup() {
 }
 
 bool IsJarCleanupRun(const Vector<WString>& arguments) {
-    return arguments.Count() == 3 && arguments[0].Equals(CleanupSwitch);
+    return arguments.Count() == 3 && arguments[0] == CleanupSwitch();
 }
 
 int RunJarCleanup(const Settings& settings, const Vector<WString>& arguments) {
