@@ -86,13 +86,15 @@ TEST_F(ArgumentsAndClassPathTest, ClassPathAndJvmOptionsReachTheApplication) {
 }
 
 // Whitespace inside a quoted option value is the user's: it must not be
-// folded. Left disabled until the option translation keeps it.
-TEST_F(ArgumentsAndClassPathTest, DISABLED_QuotedOptionKeepsItsWhitespace) {
+// folded, whether the quotes hold the whole option or only its value.
+TEST_F(ArgumentsAndClassPathTest, QuotedOptionKeepsItsWhitespace) {
     Project project = ProbeProject();
-    project.JvmOptions = "-Dt.spaces=\"a b  c\"|\"-Dt.tab=d\te\"";
+    project.JvmOptions = "-Dt.spaces=\"a b  c\"|\"-Dt.tab=d\te\" -Dt.path=\"C:\\My  Files\\x\" -Dt.inner=\"f\tg\"";
     ProbeReport report = ProbeReport::Parse(Run(Generate(project), {"report"}).out);
     EXPECT_EQ(report.Value("prop.t.spaces"), "a b  c");
     EXPECT_EQ(report.Value("prop.t.tab"), "d\te");
+    EXPECT_EQ(report.Value("prop.t.path"), "C:\\My  Files\\x");
+    EXPECT_EQ(report.Value("prop.t.inner"), "f\tg");
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ TEST_F(LauncherSettingsTest, EmbeddedJarsAreExtractedAndDeletedAfterTheEnd) {
 TEST_F(LauncherSettingsTest, StandardStreamsGoToFiles) {
     struct Case {
         const char* name;
-        int kind;
+        ApplicationKind::type kind;
         std::string errFile;
         std::string outAfterTwoRuns;
         std::string errAfterTwoRuns;
