@@ -17,15 +17,20 @@ TEST(ResolvePath, TakesRelativePathsInTheProjectFolder) {
     ScratchFolder scratch;
     ScopedCurrentDirectory elsewhere(std::filesystem::canonical(scratch.Path()).string());
     Project project;
-    project.ProjectFile = "/p/Shop.cvp";
-    const auto full = [](const char* path) { return platform::FullPath(path); };
-    EXPECT_EQ(project.ResolvePath("app.exe"), full("/p/app.exe"));
-    EXPECT_EQ(project.ResolvePath("out/app.exe"), full("/p/out/app.exe"));
-    EXPECT_EQ(project.ResolvePath("out\\app.exe"), full("/p/out/app.exe"));
-    EXPECT_EQ(project.ResolvePath("../app.exe"), full("/app.exe"));
-    EXPECT_EQ(project.ResolvePath("/abs/./x/../app.exe"), full("/abs/app.exe"));
 #ifdef _WIN32
-    EXPECT_EQ(project.ResolvePath("C:app.exe"), full("C:app.exe"));  // that drive's folder
+    project.ProjectFile = "C:\\p\\Shop.cvp";
+    const std::string folder = "C:\\p\\", out = "C:\\p\\out\\", root = "C:\\";
+#else
+    project.ProjectFile = "/p/Shop.cvp";
+    const std::string folder = "/p/", out = "/p/out/", root = "/";
+#endif
+    EXPECT_EQ(project.ResolvePath("app.exe"), folder + "app.exe");
+    EXPECT_EQ(project.ResolvePath("out/app.exe"), out + "app.exe");
+    EXPECT_EQ(project.ResolvePath("out\\app.exe"), out + "app.exe");
+    EXPECT_EQ(project.ResolvePath("../app.exe"), root + "app.exe");
+    EXPECT_EQ(project.ResolvePath("\\abs\\.\\x\\..\\app.exe"), platform::FullPath("\\abs\\app.exe"));
+#ifdef _WIN32
+    EXPECT_EQ(project.ResolvePath("C:app.exe"), platform::FullPath("C:app.exe"));  // that drive's folder
 #else
     EXPECT_EQ(project.ResolvePath("C:app.exe"), "/p/C:app.exe");  // a colon is no folder part here
 #endif
