@@ -13,7 +13,6 @@
 #include <variant>
 #include <vector>
 
-#include "core/generate/CurrentDirectoryGuard.h"
 #include "core/generate/ResourceScript.h"
 #include "core/generate/WorkFiles.h"
 #include "core/project/Errors.h"
@@ -51,7 +50,9 @@ void CheckScript(const corvane::Project& project, const std::string& script) {
     if (auto fault = corvane::fuzz::FindScriptFault(project, resources)) Fault(*fault);
     for (const ReadScript::FileResource& file : resources.files)
         if (file.type == "RCDATA")
-            if (auto fault = corvane::fuzz::FindJarDataFault(file.path, project.EmbeddedJars)) Fault(*fault);
+            if (auto fault = corvane::fuzz::FindJarDataFault(
+                    file.path, project.EmbeddedJars, std::filesystem::path(project.ProjectFile).parent_path().string()))
+                Fault(*fault);
 }
 
 }  // namespace
@@ -70,10 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!corvane::fuzz::Sandbox::Holds(project)) return -1;  // kept out of the corpus
 
     {
-        // Paths with a folder part are taken against the current directory;
-        // the fuzzer's own files stay relative to where it was started.
-        const corvane::CurrentDirectoryGuard guard;
-        std::filesystem::current_path(sandbox.ProjectFolder());
+        // Relative paths are the project folder's, whatever the current one.
         corvane::WorkFiles workFiles;
         SilentConsole console;
         try {

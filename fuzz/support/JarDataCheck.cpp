@@ -108,14 +108,15 @@ std::vector<std::string> Pieces(const std::string& text) {
 
 }  // namespace
 
-std::optional<std::string> FindJarDataFault(const std::string& dataPath, const std::string& embeddedJars) {
+std::optional<std::string> FindJarDataFault(const std::string& dataPath, const std::string& embeddedJars,
+                                            const std::string& projectFolder) {
     const std::optional<std::string> data = platform::ReadWholeFile(dataPath);
     if (!data) return "the JAR data file cannot be read";
     std::optional<std::vector<Entry>> entries = DataReader(*data).Entries();
     if (!entries) return "the JAR data does not follow its format";
 
     ArchiveWalk walk;
-    for (const std::string& piece : Pieces(embeddedJars)) walk.Piece(piece);
+    for (const std::string& piece : Pieces(embeddedJars)) walk.Piece(fs::path(projectFolder) / piece);
     // Contents, not names: a file reached through a link is packed under the
     // link's name. The fixture's archives differ in content.
     std::vector<std::string> expected;
