@@ -1,11 +1,11 @@
 #include "cli/Corvanec.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "cli/CommandLine.h"
 #include "cli/Console.h"
+#include "cli/UsageText.h"
 #include "core/project/Errors.h"
 #include "core/project/ProjectChecks.h"
 #include "core/project/Project.h"
@@ -16,12 +16,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr char VerboseSwitch[] = "-v";
-
-void PrintUsage() {
-    platform::WriteStandardOutput("Corvane Command-Line Generator Ver 5.2.0\n\nUsage: corvanec [-v] <project>\n");
-}
 
 // Prints the project's problems whatever the console's verbosity; true when
 // one of them refuses generation.
@@ -39,21 +33,9 @@ bool ReportProblems(const Project& project, Console& console) {
     return refused;
 }
 
-bool ArgumentsAreValid(int argc, const char* const argv[]) {
-    const int count = argc - 1;
-    if (count < 1 || count > 2) return false;
-    return count == 1 || std::strcmp(argv[1], VerboseSwitch) == 0;
-}
-
-}  // namespace
-
-int RunCorvanec(int argc, const char* const argv[]) {
-    if (!ArgumentsAreValid(argc, argv)) {
-        PrintUsage();
-        return -1;
-    }
-    const std::string projectPath = platform::FullPath(argv[argc - 1]);
-    Console console(argc == 3);
+int Generate(const CommandLine& line) {
+    const std::string projectPath = platform::FullPath(line.project);
+    Console console(line.verbose);
     try {
         Project project;
         project.Load(projectPath);
@@ -69,6 +51,27 @@ int RunCorvanec(int argc, const char* const argv[]) {
         return -1;
     }
     return 0;
+}
+
+}  // namespace
+
+int RunCorvanec(int argc, const char* const argv[]) {
+    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    const CommandLine line = ParseCommandLine(arguments);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        platform::WriteStandardOutput(HelpText());
+        return 0;
+    case CommandLine::Action::Version:
+        platform::WriteStandardOutput(VersionText());
+        return 0;
+    case CommandLine::Action::Generate:
+        return Generate(line);
+    case CommandLine::Action::Usage:
+        break;
+    }
+    platform::WriteStandardOutput(UsageText());
+    return -1;
 }
 
 }  // namespace corvane

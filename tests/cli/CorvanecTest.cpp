@@ -17,7 +17,8 @@ using test::Result;
 using test::Usage;
 
 TEST_F(Corvanec, WrongArgumentsPrintTheUsageAndFail) {
-    for (const char* arguments : {"", "-V x.cvp", "x.cvp y", "-v x.cvp y", "--v x.cvp"}) {
+    for (const char* arguments :
+         {"", "-V x.cvp", "x.cvp y", "-v x.cvp y", "--v x.cvp", "-v -v x.cvp", "--help x.cvp", "--version x.cvp"}) {
         const Result result = Run(arguments);
         EXPECT_EQ(result.status, 255) << arguments;
         EXPECT_EQ(result.output, Usage) << arguments;
@@ -35,11 +36,42 @@ TEST_F(Corvanec, AMissingProjectIsReportedInAbsoluteFormEvenWhenQuiet) {
     }
 }
 
-TEST_F(Corvanec, ALoneSwitchIsTakenAsTheProjectPath) {
-    const Result result = Run("-v");
-    EXPECT_EQ(result.status, 255);
-    EXPECT_EQ(result.output,
-              "Unable to read from file: " + (folder_ / "-v") + ReadErrorHint + "Project generation failed.\n\n");
+// The last argument is the project, whatever it looks like, as it always was.
+TEST_F(Corvanec, ALoneVerboseSwitchOrAnyLastArgumentIsTakenAsTheProjectPath) {
+    for (const std::string project : {"-v", "--help", "--version", "-h", "--HELP"}) {
+        const Result result = Run(project == "-v" ? project : "-v " + project);
+        EXPECT_EQ(result.status, 255) << project;
+        EXPECT_EQ(result.output, "Unable to read from file: " + (folder_ / project) + ReadErrorHint +
+                                     "Project generation failed.\n\n");
+    }
+}
+
+TEST_F(Corvanec, HelpPrintsTheUsageAndEveryOption) {
+    for (const char* arguments : {"--help", "-h"}) {
+        const Result result = Run(arguments);
+        EXPECT_EQ(result.status, 0) << arguments;
+        EXPECT_EQ(result.output.substr(0, Usage.size()), Usage) << arguments;
+        for (const char* option : {"\n  -v ", "\n  -h, --help ", "\n  --version "})
+            EXPECT_NE(result.output.find(option), std::string::npos) << option;
+    }
+}
+
+// The version the packages are built with, as CPack was configured.
+std::string PackageVersion() {
+    std::ifstream config(CORVANE_BINARY_DIR "/CPackConfig.cmake");
+    const std::string key = "set(CPACK_PACKAGE_VERSION \"";
+    for (std::string line; std::getline(config, line);)
+        if (line.rfind(key, 0) == 0) return line.substr(key.size(), line.find('"', key.size()) - key.size());
+    return {};
+}
+
+TEST_F(Corvanec, VersionPrintsThePackagesVersionAsTheUsageDoes) {
+    const std::string version = PackageVersion();
+    ASSERT_FALSE(version.empty());
+    const Result result = Run("--version");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.output, "corvanec " + version + "\n");
+    EXPECT_EQ(Usage.substr(0, Usage.find('\n')), "Corvane Command-Line Generator Ver " + version);
 }
 
 TEST_F(Corvanec, APercentSignInAPathIsPrintedLiterally) {

@@ -1,0 +1,45 @@
+#include "cli/CommandLine.h"
+
+namespace corvane {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine Usage() { return {}; }
+
+// One argument alone: an information switch, or the project.
+CommandLine ParseSingle(const std::string& argument) {
+    CommandLine line;
+    if (argument == HelpSwitch || argument == ShortHelpSwitch) {
+        line.action = Action::Help;
+    } else if (argument == VersionSwitch) {
+        line.action = Action::Version;
+    } else {
+        line.action = Action::Generate;
+        line.project = argument;
+    }
+    return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string> arguments) {
+    if (arguments.empty()) return Usage();
+    if (arguments.size() == 1) return ParseSingle(arguments.front());
+
+    CommandLine line;
+    line.action = Action::Generate;
+    line.project = arguments.back();
+    const std::span<const std::string> options = arguments.first(arguments.size() - 1);
+    for (std::size_t i = 0; i < options.size(); ++i) {
+        const std::string& option = options[i];
+        if (option == VerboseSwitch && !line.verbose) {
+            line.verbose = true;
+        } else {
+            return Usage();
+        }
+    }
+    return line;
+}
+
+}  // namespace corvane

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <string>
+
+namespace corvane {
+
+// What one corvanec run was asked to do. The last argument is always the
+// project, so `corvanec -v <project>` keeps meaning what it always meant,
+// whatever the project's name looks like; the options come before it.
+struct CommandLine {
+    enum class Action {
+        Usage,     // a wrong command line: print the usage text and fail
+        Help,      // --help, -h
+        Version,   // --version
+        Generate,  // <project>
+    };
+
+    Action action = Action::Usage;
+    bool verbose = false;
+    std::string project;
+};
+
+inline constexpr char HelpSwitch[] = "--help";
+inline constexpr char ShortHelpSwitch[] = "-h";
+inline constexpr char VersionSwitch[] = "--version";
+inline constexpr char VerboseSwitch[] = "-v";
+
+// `arguments` without the program name.
+CommandLine ParseCommandLine(std::span<const std::string> arguments);
+
+}  // namespace corvane
