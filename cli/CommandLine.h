@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace corvane {
 
@@ -18,6 +19,7 @@ struct CommandLine {
 
     Action action = Action::Usage;
     bool verbose = false;
+    std::vector<std::string> settings;  // the KEY=VALUE texts of --set, in order
     std::string project;
 };
 
@@ -25,6 +27,7 @@ inline constexpr char HelpSwitch[] = "--help";
 inline constexpr char ShortHelpSwitch[] = "-h";
 inline constexpr char VersionSwitch[] = "--version";
 inline constexpr char VerboseSwitch[] = "-v";
+inline constexpr char SetSwitch[] = "--set";
 
 // `arguments` without the program name.
 CommandLine ParseCommandLine(std::span<const std::string> arguments);

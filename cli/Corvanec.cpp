@@ -5,6 +5,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/Console.h"
+#include "cli/ProjectOverrides.h"
 #include "cli/UsageText.h"
 #include "core/project/Errors.h"
 #include "core/project/ProjectChecks.h"
@@ -39,6 +40,7 @@ int Generate(const CommandLine& line) {
     try {
         Project project;
         project.Load(projectPath);
+        ApplySettingOverrides(project, line.settings);
         if (ReportProblems(project, console)) {
             console.Print("%s\n", GenerationFailedText);
             return -1;

@@ -13,6 +13,8 @@ std::string HelpText() {
            "\n"
            "Options, given before <project>:\n"
            "  -v                  Print every progress line of the generation.\n"
+           "  --set KEY=VALUE     Use VALUE for the project key KEY in this run only; the\n"
+           "                      project file is not changed. May be repeated.\n"
            "\n"
            "Given alone:\n"
            "  -h, --help          Print this help.\n"

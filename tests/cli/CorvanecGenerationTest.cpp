@@ -12,6 +12,7 @@
 #include "tests/cli/CorvanecFixture.h"
 #include "tests/support/PeFile.h"
 #include "tests/support/ResourceFile.h"
+#include "tests/support/VersionResource.h"
 
 namespace corvane {
 namespace {
@@ -235,6 +236,28 @@ TEST_F(CorvanecGeneration, WarningsArePrintedAndTheLauncherIsWritten) {
 std::string FileBytes(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// Overrides act on this run only, in order, and a key of a group (here the
+// version keys, absent from the file) works on its own.
+TEST_F(CorvanecGeneration, OverridesReachTheLauncherAndLeaveTheProjectFileAlone) {
+    const std::string project = WriteProject("p.cvp", "TargetExe64=x.exe\r\nClasspath=app.jar\r\nJvmMinVer=11\r\n");
+    const std::string before = FileBytes(project);
+    const Result result =
+        Run("--set AppClass=app.Main --set JvmMinVer=9 --set \"Classpath=lib/a b.jar\" "
+            "--set JvmMinVer=17 --set IncludeVersion=1 --set FileDescription=Nightly p.cvp");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, Warned);
+    const auto resources = Resources();
+    const auto settings = test::StringTable(resources, 0);
+    EXPECT_EQ(settings.at(contract::JvmMinVer), u"17");
+    EXPECT_EQ(settings.at(contract::Classpath), u"lib/a b.jar");
+    const auto version = test::FindResource(resources, VersionType, 1);
+    ASSERT_TRUE(version);
+    const auto strings = test::VersionStrings(version->data);
+    ASSERT_TRUE(strings);
+    EXPECT_EQ(strings->at(u"FileDescription"), u"Nightly");
+    EXPECT_EQ(FileBytes(project), before);
 }
 
 // Every file a project names is taken in its folder, wherever corvanec runs:

@@ -17,8 +17,8 @@ using test::Result;
 using test::Usage;
 
 TEST_F(Corvanec, WrongArgumentsPrintTheUsageAndFail) {
-    for (const char* arguments :
-         {"", "-V x.cvp", "x.cvp y", "-v x.cvp y", "--v x.cvp", "-v -v x.cvp", "--help x.cvp", "--version x.cvp"}) {
+    for (const char* arguments : {"", "-V x.cvp", "x.cvp y", "-v x.cvp y", "--v x.cvp", "-v -v x.cvp", "--help x.cvp",
+                                  "--version x.cvp", "--set", "--set x.cvp", "-v --set x.cvp"}) {
         const Result result = Run(arguments);
         EXPECT_EQ(result.status, 255) << arguments;
         EXPECT_EQ(result.output, Usage) << arguments;
@@ -51,7 +51,7 @@ TEST_F(Corvanec, HelpPrintsTheUsageAndEveryOption) {
         const Result result = Run(arguments);
         EXPECT_EQ(result.status, 0) << arguments;
         EXPECT_EQ(result.output.substr(0, Usage.size()), Usage) << arguments;
-        for (const char* option : {"\n  -v ", "\n  -h, --help ", "\n  --version "})
+        for (const char* option : {"\n  -v ", "\n  --set KEY=VALUE ", "\n  -h, --help ", "\n  --version "})
             EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
 }
@@ -118,6 +118,42 @@ TEST_F(Corvanec, AProjectTheLauncherCouldNotStartIsRefused) {
         EXPECT_TRUE(fs::is_empty(work_.Path()));
         EXPECT_FALSE(fs::exists(folder_ / "app.exe"));
     }
+}
+
+std::string FileBytes(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// An override is read as the project file's line would be; what the file
+// would not accept is an error naming it, before anything is written.
+TEST_F(Corvanec, AnOverrideTheProjectFileWouldRefuseIsAnErrorNamingIt) {
+    const std::string project =
+        WriteProject("p.cvp", "TargetExe=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\n");
+    const std::string before = FileBytes(project);
+    const struct {
+        const char* arguments;
+        const char* error;
+    } cases[] = {
+        {"--set NoSuchKey=1", "Unknown project key in --set: NoSuchKey"},
+        {"--set appclass=x.Main", "Unknown project key in --set: appclass"},
+        {"--set ServiceModeSwitch=x", "Unknown project key in --set: ServiceModeSwitch"},
+        {"--set =x", "Unknown project key in --set: "},
+        {"--set AppClass", "--set needs KEY=VALUE, not: AppClass"},
+        {"--set IncludeVersion=yes", "Invalid value for the project key IncludeVersion in --set: yes"},
+        {"--set FileVer0=", "Invalid value for the project key FileVer0 in --set: "},
+        {"--set ApplicationType=7", "Invalid value for the project key ApplicationType in --set: 7"},
+        {"--set \"FileDescription=\xC3\"", "Invalid value for the project key FileDescription in --set: \xC3"},
+        {"--set AppClass=y.Main --set NoSuchKey=1", "Unknown project key in --set: NoSuchKey"},
+    };
+    for (const auto& c : cases) {
+        const Result result = Run(c.arguments + std::string(" p.cvp"));
+        EXPECT_EQ(result.status, 255) << c.arguments;
+        EXPECT_EQ(result.output, c.error + std::string("\nProject generation failed.\n\n")) << c.arguments;
+    }
+    EXPECT_EQ(FileBytes(project), before);
+    EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
+    EXPECT_FALSE(fs::exists(folder_ / "app.exe"));
 }
 
 TEST_F(Corvanec, AFailingGenerationReportsItsErrorAndTheFailure) {
