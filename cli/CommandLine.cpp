@@ -15,7 +15,7 @@ CommandLine ParseSingle(const std::string& argument) {
         line.action = Action::Help;
     } else if (argument == VersionSwitch) {
         line.action = Action::Version;
-    } else if (argument == SetSwitch) {
+    } else if (argument == SetSwitch || argument == AppVersionSwitch) {
         return Usage();
     } else {
         line.action = Action::Generate;
@@ -41,6 +41,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
             line.verbose = true;
         } else if (option == SetSwitch && hasValue) {
             line.settings.push_back(options[++i]);
+        } else if (option == AppVersionSwitch && hasValue && !line.appVersion) {
+            line.appVersion = options[++i];
         } else {
             return Usage();
         }

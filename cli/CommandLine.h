@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@ struct CommandLine {
     Action action = Action::Usage;
     bool verbose = false;
     std::vector<std::string> settings;  // the KEY=VALUE texts of --set, in order
+    std::optional<std::string> appVersion;
     std::string project;
 };
 
@@ -28,6 +30,7 @@ inline constexpr char ShortHelpSwitch[] = "-h";
 inline constexpr char VersionSwitch[] = "--version";
 inline constexpr char VerboseSwitch[] = "-v";
 inline constexpr char SetSwitch[] = "--set";
+inline constexpr char AppVersionSwitch[] = "--app-version";
 
 // `arguments` without the program name.
 CommandLine ParseCommandLine(std::span<const std::string> arguments);

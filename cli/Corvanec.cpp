@@ -40,6 +40,8 @@ int Generate(const CommandLine& line) {
     try {
         Project project;
         project.Load(projectPath);
+        // An explicit key is more specific than the version text, so it wins.
+        if (line.appVersion) ApplyAppVersion(project, *line.appVersion);
         ApplySettingOverrides(project, line.settings);
         if (ReportProblems(project, console)) {
             console.Print("%s\n", GenerationFailedText);

@@ -2,10 +2,18 @@
 
 #include <string_view>
 
+#include "core/project/AppVersion.h"
 #include "core/project/Errors.h"
 #include "core/project/ProjectSettings.h"
 
 namespace corvane {
+
+void ApplyAppVersion(Project& project, const std::string& text) {
+    if (!SetAppVersion(project, text))
+        throw RuntimeException("Invalid version in --app-version: " + text +
+                               "\nA version is up to four numbers from 0 to 65535 joined by \".\", such as "
+                               "1.4.0; a qualifier may follow after \"-\" or \"+\".");
+}
 
 void ApplySettingOverrides(Project& project, const std::vector<std::string>& settings) {
     for (const std::string& setting : settings) {

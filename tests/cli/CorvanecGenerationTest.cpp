@@ -238,6 +238,48 @@ std::string FileBytes(const std::string& path) {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+// A build's version text becomes the version resource of both launchers.
+TEST_F(CorvanecGeneration, TheAppVersionAndAnOverrideMakeTheVersionResource) {
+    if (!fs::exists(ToolFilePath("w32", "c.o"))) GTEST_SKIP() << "32-bit launcher runtime not built";
+    const std::string project = WriteProject("p.cvp", "TargetExe=x32.exe\r\n" + App64("FileDescription=Stable\r\n"));
+    const std::string before = FileBytes(project);
+    const Result result = Run("--set FileDescription=Nightly --app-version 2.7.01-SNAPSHOT p.cvp");
+    ASSERT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(result.output, "");
+    for (const char* launcher : {"x32.exe", "x.exe"}) {
+        SCOPED_TRACE(launcher);
+        const auto version = test::FindResource(test::ReadPeResources(folder_ / launcher), VersionType, 1);
+        ASSERT_TRUE(version);
+        // VS_FIXEDFILEINFO follows the root's key at 40: file version at 48, product version at 56.
+        const test::ByteReader fixed(version->data);
+        EXPECT_EQ(fixed.U32(48), 0x00020007u);
+        EXPECT_EQ(fixed.U32(52), 0x00010000u);
+        EXPECT_EQ(fixed.U32(56), 0x00020007u);
+        EXPECT_EQ(fixed.U32(60), 0x00010000u);
+        const auto strings = test::VersionStrings(version->data);
+        ASSERT_TRUE(strings);
+        EXPECT_EQ(strings->at(u"FileDescription"), u"Nightly");
+        EXPECT_EQ(strings->at(u"FileVersion"), u"2.7.01-SNAPSHOT");
+        EXPECT_EQ(strings->at(u"ProductVersion"), u"2.7.01-SNAPSHOT");
+    }
+    EXPECT_EQ(FileBytes(project), before);
+}
+
+// An explicit key is the more specific one, whatever the order given.
+TEST_F(CorvanecGeneration, AnOverrideOfAVersionKeyWinsOverTheAppVersion) {
+    WriteProject("p.cvp", App64());
+    const Result result = Run("--set FileVersion=custom --set FileVer3=9 --app-version 1.0 p.cvp");
+    ASSERT_EQ(result.status, 0) << result.output;
+    const auto version = test::FindResource(Resources(), VersionType, 1);
+    ASSERT_TRUE(version);
+    EXPECT_EQ(test::ByteReader(version->data).U32(52), 0x00000009u);
+    EXPECT_EQ(test::ByteReader(version->data).U32(60), 0x00000000u);
+    const auto strings = test::VersionStrings(version->data);
+    ASSERT_TRUE(strings);
+    EXPECT_EQ(strings->at(u"FileVersion"), u"custom");
+    EXPECT_EQ(strings->at(u"ProductVersion"), u"1.0");
+}
+
 // Overrides act on this run only, in order, and a key of a group (here the
 // version keys, absent from the file) works on its own.
 TEST_F(CorvanecGeneration, OverridesReachTheLauncherAndLeaveTheProjectFileAlone) {

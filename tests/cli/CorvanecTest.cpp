@@ -51,7 +51,8 @@ TEST_F(Corvanec, HelpPrintsTheUsageAndEveryOption) {
         const Result result = Run(arguments);
         EXPECT_EQ(result.status, 0) << arguments;
         EXPECT_EQ(result.output.substr(0, Usage.size()), Usage) << arguments;
-        for (const char* option : {"\n  -v ", "\n  --set KEY=VALUE ", "\n  -h, --help ", "\n  --version "})
+        for (const char* option :
+             {"\n  -v ", "\n  --set KEY=VALUE ", "\n  --app-version TEXT ", "\n  -h, --help ", "\n  --version "})
             EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
 }
@@ -131,9 +132,12 @@ TEST_F(Corvanec, AnOverrideTheProjectFileWouldRefuseIsAnErrorNamingIt) {
     const std::string project =
         WriteProject("p.cvp", "TargetExe=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\n");
     const std::string before = FileBytes(project);
+    const std::string VersionHint =
+        "\nA version is up to four numbers from 0 to 65535 joined by \".\", such as 1.4.0; a qualifier may follow "
+        "after \"-\" or \"+\".";
     const struct {
         const char* arguments;
-        const char* error;
+        std::string error;
     } cases[] = {
         {"--set NoSuchKey=1", "Unknown project key in --set: NoSuchKey"},
         {"--set appclass=x.Main", "Unknown project key in --set: appclass"},
@@ -145,11 +149,14 @@ TEST_F(Corvanec, AnOverrideTheProjectFileWouldRefuseIsAnErrorNamingIt) {
         {"--set ApplicationType=7", "Invalid value for the project key ApplicationType in --set: 7"},
         {"--set \"FileDescription=\xC3\"", "Invalid value for the project key FileDescription in --set: \xC3"},
         {"--set AppClass=y.Main --set NoSuchKey=1", "Unknown project key in --set: NoSuchKey"},
+        {"--app-version 1.2.3.4.5 --set AppClass=y.Main", "Invalid version in --app-version: 1.2.3.4.5" + VersionHint},
+        {"--app-version 70000-SNAPSHOT", "Invalid version in --app-version: 70000-SNAPSHOT" + VersionHint},
+        {"--app-version \"\"", "Invalid version in --app-version: " + VersionHint},
     };
     for (const auto& c : cases) {
         const Result result = Run(c.arguments + std::string(" p.cvp"));
         EXPECT_EQ(result.status, 255) << c.arguments;
-        EXPECT_EQ(result.output, c.error + std::string("\nProject generation failed.\n\n")) << c.arguments;
+        EXPECT_EQ(result.output, c.error + "\nProject generation failed.\n\n") << c.arguments;
     }
     EXPECT_EQ(FileBytes(project), before);
     EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
