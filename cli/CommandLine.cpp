@@ -15,7 +15,7 @@ CommandLine ParseSingle(const std::string& argument) {
         line.action = Action::Help;
     } else if (argument == VersionSwitch) {
         line.action = Action::Version;
-    } else if (argument == SetSwitch || argument == AppVersionSwitch) {
+    } else if (argument == SetSwitch || argument == AppVersionSwitch || argument == CheckSwitch) {
         return Usage();
     } else {
         line.action = Action::Generate;
@@ -39,6 +39,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
         const bool hasValue = i + 1 < options.size();
         if (option == VerboseSwitch && !line.verbose) {
             line.verbose = true;
+        } else if (option == CheckSwitch && line.action != Action::Check) {
+            line.action = Action::Check;
         } else if (option == SetSwitch && hasValue) {
             line.settings.push_back(options[++i]);
         } else if (option == AppVersionSwitch && hasValue && !line.appVersion) {

@@ -16,6 +16,7 @@ struct CommandLine {
         Help,      // --help, -h
         Version,   // --version
         Generate,  // <project>
+        Check,     // --check <project>
     };
 
     Action action = Action::Usage;
@@ -31,6 +32,7 @@ inline constexpr char VersionSwitch[] = "--version";
 inline constexpr char VerboseSwitch[] = "-v";
 inline constexpr char SetSwitch[] = "--set";
 inline constexpr char AppVersionSwitch[] = "--app-version";
+inline constexpr char CheckSwitch[] = "--check";
 
 // `arguments` without the program name.
 CommandLine ParseCommandLine(std::span<const std::string> arguments);

@@ -34,15 +34,19 @@ bool ReportProblems(const Project& project, Console& console) {
     return refused;
 }
 
+// The project as this run sees it: the file with the run's overrides.
+void LoadProject(Project& project, const CommandLine& line) {
+    project.Load(platform::FullPath(line.project));
+    // An explicit key is more specific than the version text, so it wins.
+    if (line.appVersion) ApplyAppVersion(project, *line.appVersion);
+    ApplySettingOverrides(project, line.settings);
+}
+
 int Generate(const CommandLine& line) {
-    const std::string projectPath = platform::FullPath(line.project);
     Console console(line.verbose);
     try {
         Project project;
-        project.Load(projectPath);
-        // An explicit key is more specific than the version text, so it wins.
-        if (line.appVersion) ApplyAppVersion(project, *line.appVersion);
-        ApplySettingOverrides(project, line.settings);
+        LoadProject(project, line);
         if (ReportProblems(project, console)) {
             console.Print("%s\n", GenerationFailedText);
             return -1;
@@ -55,6 +59,20 @@ int Generate(const CommandLine& line) {
         return -1;
     }
     return 0;
+}
+
+// Nothing is generated, so a failure is reported without the generation's
+// closing line.
+int Check(const CommandLine& line) {
+    Console console(true);
+    try {
+        Project project;
+        LoadProject(project, line);
+        return ReportProblems(project, console) ? -1 : 0;
+    } catch (const CppException& error) {
+        ReportError(error, &console);
+        return -1;
+    }
 }
 
 }  // namespace
@@ -71,6 +89,8 @@ int RunCorvanec(int argc, const char* const argv[]) {
         return 0;
     case CommandLine::Action::Generate:
         return Generate(line);
+    case CommandLine::Action::Check:
+        return Check(line);
     case CommandLine::Action::Usage:
         break;
     }

@@ -20,6 +20,8 @@ std::string HelpText() {
            "                      of at most 65535, a qualifier after \"-\" or \"+\" dropped;\n"
            "                      TEXT itself is the file and product version string.\n"
            "                      Applied before the --set overrides.\n"
+           "  --check             Print every problem of the project and write nothing;\n"
+           "                      the exit status is 0 when generation would not be refused.\n"
            "\n"
            "Given alone:\n"
            "  -h, --help          Print this help.\n"

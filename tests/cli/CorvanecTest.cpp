@@ -51,8 +51,8 @@ TEST_F(Corvanec, HelpPrintsTheUsageAndEveryOption) {
         const Result result = Run(arguments);
         EXPECT_EQ(result.status, 0) << arguments;
         EXPECT_EQ(result.output.substr(0, Usage.size()), Usage) << arguments;
-        for (const char* option :
-             {"\n  -v ", "\n  --set KEY=VALUE ", "\n  --app-version TEXT ", "\n  -h, --help ", "\n  --version "})
+        for (const char* option : {"\n  -v ", "\n  --set KEY=VALUE ", "\n  --app-version TEXT ", "\n  --check ",
+                                   "\n  -h, --help ", "\n  --version "})
             EXPECT_NE(result.output.find(option), std::string::npos) << option;
     }
 }
@@ -161,6 +161,52 @@ TEST_F(Corvanec, AnOverrideTheProjectFileWouldRefuseIsAnErrorNamingIt) {
     EXPECT_EQ(FileBytes(project), before);
     EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
     EXPECT_FALSE(fs::exists(folder_ / "app.exe"));
+}
+
+// A check prints every problem, quiet or not, and never writes: no launcher,
+// no work file, no tool run, the project file as it was.
+TEST_F(Corvanec, ACheckPrintsEveryProblemAndWritesNothing) {
+    const std::string Needs64 = "Warning: The project needs an executable filename.\n";
+    const struct {
+        const char* keys;
+        const char* options;
+        int status;
+        std::string output;
+    } cases[] = {
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\n", "--check", 255, "The project needs a main application class.\n"},
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\n", "-v --check", 255,
+         "The project needs a main application class.\n"},
+        {"TargetExe64=app.exe\r\nJvmMinVer=17-ea\r\nMultiInstanceInvoke=1\r\n", "--check", 255,
+         Needs64 + "The minimum JVM version string is invalid. Use whole numbers joined by dots, such as 17, 21, 1.8, "
+                   "11.0.2 or 1.8.0_381.\nThe project needs a valid classpath.\nThe project needs a main application "
+                   "class.\n"
+                   "Warning: Arguments for multiple instance invocation needs to be provided.\n"},
+        {"TargetExe64=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\n", "--check", 0, Needs64},
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\n", "--check -v", 0, ""},
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\n", "--check --set AppClass=app.Main", 0, ""},
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\n", "--set AppClass= --check", 255,
+         "The project needs a main application class.\n"},
+        {"TargetExe=app.exe\r\nClasspath=app.jar\r\nAppClass=app.Main\r\n", "--check --set Bad=1", 255,
+         "Unknown project key in --set: Bad\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.options) + " " + c.keys);
+        const std::string project = WriteProject("p.cvp", c.keys);
+        const std::string before = FileBytes(project);
+        const Result result = Run(c.options + std::string(" p.cvp"));
+        EXPECT_EQ(result.status, c.status);
+        EXPECT_EQ(result.output, c.output);
+        EXPECT_EQ(FileBytes(project), before);
+        EXPECT_FALSE(fs::exists(folder_ / "app.exe"));
+        EXPECT_FALSE(fs::exists(folder_ / "trace.txt")) << "a tool ran";
+        EXPECT_TRUE(fs::is_empty(work_.Path()));
+    }
+}
+
+TEST_F(Corvanec, ACheckOfAMissingProjectReportsTheReadError) {
+    const Result result = Run("--check missing.cvp");
+    EXPECT_EQ(result.status, 255);
+    EXPECT_EQ(result.output, "Unable to read from file: " + (folder_ / "missing.cvp") + ReadErrorHint);
 }
 
 TEST_F(Corvanec, AFailingGenerationReportsItsErrorAndTheFailure) {
