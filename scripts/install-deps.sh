@@ -14,6 +14,10 @@ packages=(
   wine64 xvfb xdotool zip unzip
   openssl osslsigncode file dpkg-dev
   binutils-source bison flex m4
+  # The Maven plugin, built and tested offline from Debian's Maven repository
+  maven openjdk-17-jdk-headless libmaven-plugin-tools-java libplexus-utils2-java
+  libmaven-compiler-plugin-java libmaven-resources-plugin-java libmaven-jar-plugin-java
+  libmaven-install-plugin-java libsurefire-java
 )
 
 missing=()
