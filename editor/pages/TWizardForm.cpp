@@ -133,11 +133,15 @@ QWidget* TWizardForm::NewProjectStep() {
 QWidget* TWizardForm::NewExecutableStep() {
     ExeName = Named(new QLineEdit, "ExeName");
     connect(ExeName, &QLineEdit::textChanged, this, &TWizardForm::ExeNameChange);
+    // Most Java runtimes installed today are 64-bit, which a 32-bit launcher cannot load.
+    ExeName64 = Named(new QLineEdit, "ExeName64");
+    QVBoxLayout* input = NewInput(new QLabel(QStringLiteral("Executable name:")), ExeName);
+    input->addLayout(NewInput(new QLabel(QStringLiteral("64-bit executable name:")), ExeName64));
     return NewStep("Step2", QStringLiteral("Please specify the name of the executable to be generated"),
                    QStringLiteral("Based on the information you specify about your Java application, Corvane will "
                                   "generate a customized executable for you. The default name of the executable is "
                                   "the same as the project name. Change it to another name if desired."),
-                   NewInput(new QLabel(QStringLiteral("Executable name:")), ExeName));
+                   input);
 }
 
 QWidget* TWizardForm::NewIconStep() {
@@ -238,6 +242,7 @@ void TWizardForm::ClearPages() {
     TabSheets->setCurrentIndex(ProjectStep);
     ProjectName->clear();
     ExeName->clear();
+    ExeName64->clear();
     IconName->clear();
     MainClass->clear();
     GuiApp->setChecked(true);
@@ -251,6 +256,7 @@ WizardAnswers TWizardForm::Answers() const {
     WizardAnswers answers;
     answers.projectName = ProjectName->text().toStdString();
     answers.exeName = ExeName->text().toStdString();
+    answers.exeName64 = ExeName64->text().toStdString();
     answers.iconName = IconName->text().toStdString();
     answers.mainClass = MainClass->text().toStdString();
     answers.consoleApp = ConsoleApp->isChecked();
@@ -277,6 +283,8 @@ bool TWizardForm::CheckStep() {
             problem = QStringLiteral("Executable name cannot be blank!");
         else if (LowerExtension(ExeName->text()) != QStringLiteral(".exe"))
             problem = QStringLiteral("Invalid executable extension");
+        else if (!ExeName64->text().isEmpty() && LowerExtension(ExeName64->text()) != QStringLiteral(".exe"))
+            problem = QStringLiteral("Invalid executable extension");
         break;
     case MainClassStep:
         if (MainClass->text().isEmpty()) problem = QStringLiteral("Application main class cannot be blank!");
@@ -296,9 +304,11 @@ void TWizardForm::NextButtonClick() {
     const int step = CurrentStep();
     if (step == ReadyStep || !CheckStep()) return;
     if (step == ProjectStep) {
-        // The project's name, with ".exe" for its last four characters.
+        // The project's name, with ".exe" (and "64.exe") for its last four characters.
         const QString name = QString::fromStdString(std::string(FileNamePart(ProjectName->text().toStdString())));
-        ExeName->setText(name.left(std::max<qsizetype>(0, name.size() - 4)) + QStringLiteral(".exe"));
+        const QString base = name.left(std::max<qsizetype>(0, name.size() - 4));
+        ExeName->setText(base + QStringLiteral(".exe"));
+        ExeName64->setText(base + QStringLiteral("64.exe"));
     }
     ShowStep(step + 1);
     const int next = step + 1;

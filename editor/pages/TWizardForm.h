@@ -18,7 +18,8 @@ namespace corvane::editor {
 struct WizardAnswers {
     std::string projectName;  // full path of the project file
     std::string exeName;
-    std::string iconName;  // full path; empty for the default icon
+    std::string exeName64;  // the 64-bit launcher; empty for none
+    std::string iconName;   // full path; empty for the default icon
     std::string mainClass;
     bool consoleApp = false;
     std::vector<std::string> jarFiles;  // full paths, in list order
@@ -77,6 +78,7 @@ private:
     QLineEdit* ProjectName = nullptr;
     QPushButton* ProjectBrowse = nullptr;
     QLineEdit* ExeName = nullptr;
+    QLineEdit* ExeName64 = nullptr;
     QLineEdit* IconName = nullptr;
     QPushButton* IconBrowse = nullptr;
     QLineEdit* MainClass = nullptr;

@@ -28,6 +28,8 @@ void TMainForm::NewProjectWizardExecute() {
     FillFromWizard(answers, WorkingProject);
     CopyWizardFiles(answers, this);
     ShowReplacedProject(true);
+    // The last step promises the project file.
+    SaveProjectFile(WorkingProject.ProjectFile);
 }
 
 void TMainForm::NewProjectfromExecutableJARClick() {
@@ -41,6 +43,8 @@ void TMainForm::NewProjectfromExecutableJARClick() {
     if (!project) return;
     WorkingProject = *project;
     ShowReplacedProject(true);
+    // The message says the project was created: it is, on disk.
+    if (!SaveProjectFile(WorkingProject.ProjectFile)) return;
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"),
                     QStringLiteral("A project for this executable JAR file has been created for you:\n\n") +
                         QString::fromStdString(WorkingProject.ProjectFile),

@@ -20,30 +20,43 @@ std::string WithExtension(const std::string& path, const std::string& extension)
     return (hasExtension ? path.substr(0, dot) : path) + extension;
 }
 
+// Whether `path` lies in the project's folder or below it.
+bool BelowProjectFolder(const std::string& projectFile, const std::string& path) {
+    return MakeRelativeToProject(projectFile, path) != path;
+}
+
+// How the project names a chosen file: relative to its folder when the file
+// is below it, else by file name, as it is copied there.
+std::string NameInProject(const std::string& projectFile, const std::string& path) {
+    if (path.empty()) return {};
+    if (BelowProjectFolder(projectFile, path)) return MakeRelativeToProject(projectFile, path);
+    return std::string(FileNamePart(path));
+}
+
 }  // namespace
 
 void FillFromWizard(const WizardAnswers& answers, corvane::Project& project) {
     project.Reset();
     project.ProjectFile = answers.projectName;
-    project.AppIcon = std::string(FileNamePart(answers.iconName));
+    project.AppIcon = NameInProject(answers.projectName, answers.iconName);
     project.TargetExe = answers.exeName;
+    project.TargetExe64 = answers.exeName64;
     project.AppClass = answers.mainClass;
     project.ApplicationType = answers.consoleApp ? ApplicationKind::Console : ApplicationKind::Graphical;
     std::string classpath;
     for (const std::string& jar : answers.jarFiles) {
         if (!classpath.empty()) classpath += ";|";
-        classpath += FileNamePart(jar);
+        classpath += NameInProject(answers.projectName, jar);
     }
     project.Classpath = classpath;
 }
 
 void CopyWizardFiles(const WizardAnswers& answers, QWidget* owner) {
-    const std::string_view projectFolder = FolderPart(answers.projectName);
     const std::string folder(FolderOf(answers.projectName));
-    if (!answers.iconName.empty() && FolderPart(answers.iconName) != projectFolder)
+    if (!answers.iconName.empty() && !BelowProjectFolder(answers.projectName, answers.iconName))
         CopyToProjectFolder(answers.iconName, folder, owner);
     for (const std::string& jar : answers.jarFiles)
-        if (FolderPart(jar) != projectFolder) CopyToProjectFolder(jar, folder, owner);
+        if (!BelowProjectFolder(answers.projectName, jar)) CopyToProjectFolder(jar, folder, owner);
 }
 
 std::optional<corvane::Project> ProjectFromExecutableJar(const std::string& jarPath, QWidget* owner) {
@@ -58,6 +71,7 @@ std::optional<corvane::Project> ProjectFromExecutableJar(const std::string& jarP
         return std::nullopt;
     }
     project.TargetExe = WithExtension(std::string(FileNamePart(jarPath)), ".exe");
+    project.TargetExe64 = WithExtension(std::string(FileNamePart(jarPath)), "64.exe");
     project.ProjectFile = WithExtension(jarPath, ".cvp");
     return project;
 }

@@ -11,12 +11,13 @@ namespace corvane::editor {
 
 struct WizardAnswers;
 
-// The project the wizard describes: defaults, then the answers, with the
-// icon and JAR files named by file name (they are copied beside the project).
+// The project the wizard describes: defaults, then the answers. Icon and JAR
+// files below the project's folder are named relative to it; others by file
+// name, as they are copied beside the project.
 void FillFromWizard(const WizardAnswers& answers, corvane::Project& project);
 
-// Copies the chosen icon and JAR files into the project's folder where they
-// are not there yet; each failure is reported and the next file follows.
+// Copies the chosen icon and JAR files into the project's folder unless they
+// are in it or below it already; each failure is reported and the next file follows.
 void CopyWizardFiles(const WizardAnswers& answers, QWidget* owner);
 
 // A project started from the manifest of the executable JAR at `jarPath`

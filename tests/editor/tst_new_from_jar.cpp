@@ -52,11 +52,16 @@ private slots:
         QCOMPARE(info.icon, QMessageBox::Information);
         QCOMPARE(info.text, "A project for this executable JAR file has been created for you:\n\n" + project);
         QCOMPARE(Find<QLineEdit>(*form, "TargetExe")->text(), QStringLiteral("shop.exe"));
+        QCOMPARE(Find<QLineEdit>(*form, "TargetExe64")->text(), QStringLiteral("shop64.exe"));
         QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.acme.Shop"));
         QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(),
                  QStringLiteral("shop.jar;\nlib/a.jar;\nlib/b.jar"));
-        QCOMPARE(form->windowTitle(), "Corvane - " + project + "*");
-        QVERIFY(!QFileInfo::exists(project));
+        // Written as the message says, before it shows.
+        QCOMPARE(form->windowTitle(), "Corvane - " + project);
+        corvane::Project saved;
+        saved.Load(project.toStdString());
+        QCOMPARE(saved.TargetExe64, std::string("shop64.exe"));
+        QCOMPARE(saved.Classpath, std::string("shop.jar;|lib/a.jar;|lib/b.jar"));
         QCOMPARE(ReadCurrentDir(), folder->StdPath("dist"));
         QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);
     }

@@ -179,6 +179,7 @@ private slots:
         const WizardAnswers answers = wizard->Answers();
         QCOMPARE(answers.projectName, folder->StdPath("Shop.cvp"));
         QCOMPARE(answers.exeName, std::string("Shop.exe"));
+        QCOMPARE(answers.exeName64, std::string("Shop64.exe"));
         QCOMPARE(answers.iconName, folder->StdPath("app.ico"));
         QCOMPARE(answers.mainClass, std::string("com.example.Shop"));
         QVERIFY(answers.consoleApp);
@@ -186,7 +187,7 @@ private slots:
                                                              folder->StdPath("a.jar")}));
     }
 
-    void finishingMakesTheProjectAndCopiesItsFiles() {
+    void finishingWritesTheProjectAndCopiesOnlyOutsideFiles() {
         TMainForm form;
         auto* shell = new DesktopShell(form, nullptr, {});
         Q_UNUSED(shell);
@@ -194,8 +195,10 @@ private slots:
 
         Folder other1, other2;
         folder->MakeFolder("project");
+        folder->MakeFolder("project/target");
         const QString project = folder->Path("project/Shop.cvp");
-        folder->WriteFile("project/local.jar", "local");
+        // A build's JAR below the project folder is named where it is.
+        folder->WriteFile("project/target/local.jar", "local");
         other1.WriteFile("a.jar", "a");
         other1.WriteIcon("app.ico");
         other2.WriteFile("b.jar", "b");
@@ -207,7 +210,7 @@ private slots:
             [&](QWidget* dialog) {
                 QCOMPARE(dialog->windowTitle(), QStringLiteral("Project Wizard"));
                 Drive(dialog, project, other1.Path("app.ico"), "com.example.Shop",
-                      {folder->Path("project/local.jar"), other1.Path("a.jar"), other2.Path("b.jar")});
+                      {folder->Path("project/target/local.jar"), other1.Path("a.jar"), other2.Path("b.jar")});
                 AnswerNextMessageBox(QMessageBox::No, &replace);
                 Child<QPushButton>(dialog, "FinishButton")->click();
             },
@@ -219,18 +222,31 @@ private slots:
         QVERIFY(replace.text.contains("b.jar"));
         QCOMPARE(ReadAll(folder->Path("project/a.jar")), QStringLiteral("a"));
         QCOMPARE(ReadAll(folder->Path("project/b.jar")), QStringLiteral("older b"));
-        QCOMPARE(ReadAll(folder->Path("project/local.jar")), QStringLiteral("local"));
+        QCOMPARE(ReadAll(folder->Path("project/target/local.jar")), QStringLiteral("local"));
+        QVERIFY(!QFileInfo::exists(folder->Path("project/local.jar")));
         QVERIFY(QFileInfo::exists(folder->Path("project/app.ico")));
-        QVERIFY(!QFileInfo::exists(project));  // written by the first Save
+
+        // What the last step promised is on disk, every path relative.
+        QVERIFY(QFileInfo::exists(project));
+        corvane::Project saved;
+        saved.Load(project.toStdString());
+        QCOMPARE(saved.TargetExe, std::string("Shop.exe"));
+        QCOMPARE(saved.TargetExe64, std::string("Shop64.exe"));
+        QCOMPARE(saved.AppIcon, std::string("app.ico"));
+        QCOMPARE(saved.AppClass, std::string("com.example.Shop"));
+        QCOMPARE(saved.Classpath, std::string("target/local.jar;|a.jar;|b.jar"));
+        QVERIFY(!QString::fromStdString(saved.Classpath).contains(folder->Path()));
 
         QCOMPARE(form.WorkingProject.ProjectFile, project.toStdString());
         QCOMPARE(Find<QLineEdit>(form, "TargetExe")->text(), QStringLiteral("Shop.exe"));
+        QCOMPARE(Find<QLineEdit>(form, "TargetExe64")->text(), QStringLiteral("Shop64.exe"));
         QCOMPARE(Find<QLineEdit>(form, "AppIcon")->text(), QStringLiteral("app.ico"));
         QCOMPARE(Find<QLineEdit>(form, "AppClass")->text(), QStringLiteral("com.example.Shop"));
         QVERIFY(Find<QRadioButton>(form, "GraphicalApp")->isChecked());
-        QCOMPARE(Find<QPlainTextEdit>(form, "Classpath")->toPlainText(), QStringLiteral("local.jar;\na.jar;\nb.jar"));
-        QVERIFY(form.WorkingProject.Modified);
-        QCOMPARE(form.windowTitle(), "Corvane - " + project + "*");
+        QCOMPARE(Find<QPlainTextEdit>(form, "Classpath")->toPlainText(),
+                 QStringLiteral("target/local.jar;\na.jar;\nb.jar"));
+        QVERIFY(!form.WorkingProject.Modified);
+        QCOMPARE(form.windowTitle(), "Corvane - " + project);
         QCOMPARE(Find<QStackedWidget>(form, "TabSheets")->currentIndex(), 0);
     }
 
