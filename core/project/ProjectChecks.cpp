@@ -36,6 +36,24 @@ bool NameTheSameFile(std::string_view a, std::string_view b) {
                       [](char x, char y) { return FoldedPathChar(x) == FoldedPathChar(y); });
 }
 
+// Whether a class path entry names a file by a path rooted on this machine.
+// A network share ("\\server\share") reaches other machines too.
+bool IsPathOfThisMachine(std::string_view entry) {
+    entry = Trimmed(entry);
+    const bool share = entry.size() >= 2 && platform::IsPathSeparator(entry[0]) && platform::IsPathSeparator(entry[1]);
+    return !share && platform::IsRootedPath(entry);
+}
+
+bool NamesPathOfThisMachine(std::string_view list) {
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find_first_of(";|\r\n", start), list.size());
+        if (IsPathOfThisMachine(list.substr(start, end - start))) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 using C = CheckedProject;
 
 bool IsCustomManifest(const C& c) { return c.project.ManifestFileType == ManifestKind::CustomFile; }
@@ -71,6 +89,11 @@ const ProjectCheck checks[] = {
      [](const C& c) { return IsBlankList(c.project.Classpath) && IsBlankList(c.project.EmbeddedJars); }},
     {6, "Classpath is invalid. Please check that the entries are delimited by semi-colons.", "Classpath", Refusal,
      [](const C& c) { return !IsValidPathList(c.project.Classpath); }},
+    // The launcher runs on another machine, where such a path leads nowhere.
+    {6,
+     "The classpath names a file by an absolute path of this computer. The launcher runs on other computers: name "
+     "the file relative to the project folder.",
+     "Classpath", Refusal, [](const C& c) { return NamesPathOfThisMachine(c.project.Classpath); }},
     {7,
      "Classpath specified for embedded JAR files is invalid. Please check that the entries are delimited by "
      "semi-colons.",

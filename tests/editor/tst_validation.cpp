@@ -65,6 +65,8 @@ std::vector<BreakingEdit> BreakingEdits() {
         {"6 version", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "JvmMinVer", "1.x"); }},
         {"7 no classpath", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "Classpath", " \n "); }},
         {"8 classpath syntax", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "Classpath", "a.jar\nb.jar"); }},
+        {"8 classpath path of this machine",
+         [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "Classpath", "shop.jar;\n/home/dev/shop-util-1.0.jar;"); }},
         {"9 embedded syntax", [](TMainForm& f) { RetypeIn<QPlainTextEdit>(f, "JarFiles", "a.jar;\t\nb.jar"); }},
         {"10 main class", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "AppClass", " "); }},
         {"11 instance arguments",
@@ -125,7 +127,7 @@ private slots:
     void checksRunInTheirOrder() {
         QList<int> codes;
         for (const corvane::ProjectCheck& check : corvane::ProjectChecks()) codes << check.code;
-        QCOMPARE(codes, (QList<int>{1, 1, 1, 16, 2, 3, 4, 6, 6, 7, 8, 9, 11, 12, 10, 17, 13, 14, 15}));
+        QCOMPARE(codes, (QList<int>{1, 1, 1, 16, 2, 3, 4, 6, 6, 6, 7, 8, 9, 11, 12, 10, 17, 13, 14, 15}));
         QCOMPARE(BreakingEdits().size() + 1, corvane::ProjectChecks().size());
     }
 
@@ -193,6 +195,26 @@ private slots:
         Retype(Find<QLineEdit>(*form, "AppClass"), "a.B");
         QCOMPARE(form->ProblemCode, 0);
         QVERIFY(Find<QAction>(*form, "GenerateProject")->isEnabled());
+    }
+
+    // "Add JAR file..." keeps a JAR outside the project folder by its full
+    // path, which the launcher on another computer cannot find.
+    void aJarAddedFromOutsideTheProjectIsReported() {
+        Folder elsewhere;
+        elsewhere.WriteFile("shop-util-1.0.jar");
+        folder->MakeFolder("lib");
+        folder->WriteFile("lib/inside.jar");
+        Reveal(Find<QPushButton>(*form, "ClasspathAddJar"));
+        ChooseInNextFileDialog({folder->Path("lib/inside.jar")});
+        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
+        QCOMPARE(form->ProblemCode, 0);
+
+        ChooseInNextFileDialog({elsewhere.Path("shop-util-1.0.jar")});
+        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
+        QVERIFY(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText().contains(elsewhere.Path("shop-util-1.0.jar")));
+        QCOMPARE(form->ProblemCode, 6);
+        QVERIFY(Find<QLabel>(*form, "StatusText")->text().contains("absolute path of this computer"));
+        QVERIFY(!Find<QAction>(*form, "GenerateProject")->isEnabled());
     }
 
     // Windows takes both names for one file.

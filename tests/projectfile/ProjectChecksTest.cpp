@@ -86,6 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenProject{"BadVersion", [](Project& p) { p.JvmMinVer = "17-ea"; }, 4, Refusal},
         BrokenProject{"NoClassPath", [](Project& p) { p.Classpath = " | "; }, 6, Refusal},
         BrokenProject{"ClassPathLineWithoutSemicolon", [](Project& p) { p.Classpath = "a.jar|b.jar"; }, 6, Refusal},
+        BrokenProject{"ClassPathEntryOfThisMachine",
+                      [](Project& p) { p.Classpath = "lib\\shop.jar;| /home/dev/shop-util-1.0.jar ;"; }, 6, Refusal},
         BrokenProject{"EmbeddedLineWithoutSemicolon", [](Project& p) { p.EmbeddedJars = "a.jar;\t|b.jar"; }, 7,
                       Refusal},
         BrokenProject{"NoMainClass", [](Project& p) { p.AppClass = "|"; }, 8, Refusal},
@@ -116,6 +118,16 @@ INSTANTIATE_TEST_SUITE_P(
                       14, Refusal},
         BrokenProject{"Unsaved", [](Project& p) { p.ProjectFile.clear(); }, 15, Warning}),
     [](const testing::TestParamInfo<BrokenProject>& info) { return info.param.name; });
+
+// Only a path rooted here is refused: relative names, variables the launcher
+// expands and network shares reach the other machine too.
+TEST_F(ProjectChecksTest, ClassPathEntriesThatReachOtherMachinesPass) {
+    for (const char* classpath : {"lib/a.jar;|..\\shared\\b.jar", "%EXEDIR%\\lib\\c.jar", "\\\\server\\share\\d.jar",
+                                  "//server/share/e.jar;|f.jar;"}) {
+        project.Classpath = classpath;
+        EXPECT_EQ(Codes(), std::vector<int>{}) << classpath;
+    }
+}
 
 TEST_F(ProjectChecksTest, NamedFilesAreLookedUpBesideTheProject) {
     std::filesystem::create_directory(folder.Path() / "res");
