@@ -1,4 +1,5 @@
 // The Generate and Help commands of the main window.
+#include <QMessageBox>
 #include <QStackedWidget>
 
 #include "editor/shell/Manual.h"
@@ -15,5 +16,13 @@ void TMainForm::GenerateProjectExecute() {
 }
 
 void TMainForm::HelpExecute() { OpenManual(this, PageHelpUrl(TabSheets->currentIndex())); }
+
+void TMainForm::AboutExecute() {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("About Corvane"),
+                    QStringLiteral("Corvane %1\n\nNative Windows launchers for Java applications.")
+                        .arg(QStringLiteral(CORVANE_VERSION)),
+                    QMessageBox::Ok, this);
+    box.exec();
+}
 
 }  // namespace corvane::editor

@@ -2,12 +2,12 @@
 
 #include <iterator>
 
-#include <QDesktopServices>
 #include <QFileInfo>
 
 #include "editor/pages/MessageBoxes.h"
 #include "editor/shell/ManualSections.h"
 #include "editor/shell/Preferences.h"
+#include "editor/shell/THelpForm.h"
 
 namespace corvane::editor {
 
@@ -29,8 +29,11 @@ void OpenManual(QWidget* parent, const QUrl& url) {
         ShowError(parent, QStringLiteral("The manual was not found:\n%1").arg(file));
         return;
     }
-    if (!QDesktopServices::openUrl(url))
-        ShowError(parent, QStringLiteral("No browser could show the manual:\n%1").arg(url.toString()));
+    // One help window per main window, made when first asked for.
+    QWidget* owner = parent->window();
+    auto* help = owner->findChild<THelpForm*>(QStringLiteral("HelpForm"), Qt::FindDirectChildrenOnly);
+    if (!help) help = new THelpForm(owner);
+    help->ShowPage(url);
 }
 
 }  // namespace corvane::editor

@@ -165,6 +165,7 @@ void TMainForm::CreateCommands() {
     Help = NewCommand(this, "Help", QStringLiteral("Contents"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
                       HelpImage);
     Help->setIconText(QStringLiteral("Help"));
+    AboutCorvane = NewCommand(this, "AboutCorvane", QStringLiteral("&About Corvane..."), {}, {});
     ExitProgram = NewCommand(this, "ExitProgram", QStringLiteral("&Exit"), {}, QKeySequence(Qt::CTRL | Qt::Key_E));
     NewProjectWizard =
         NewCommand(this, "NewProjectWizard", QStringLiteral("New Project &Wizard..."),
@@ -187,6 +188,7 @@ void TMainForm::CreateCommands() {
     connect(ExitProgram, &QAction::triggered, this, &TMainForm::ExitProgramExecute);
     connect(GenerateProject, &QAction::triggered, this, &TMainForm::GenerateProjectExecute);
     connect(Help, &QAction::triggered, this, &TMainForm::HelpExecute);
+    connect(AboutCorvane, &QAction::triggered, this, &TMainForm::AboutExecute);
     connect(NewProjectWizard, &QAction::triggered, this, &TMainForm::NewProjectWizardExecute);
     connect(NewProjectfromExecutableJAR, &QAction::triggered, this, &TMainForm::NewProjectfromExecutableJARClick);
 
@@ -228,6 +230,8 @@ void TMainForm::CreateMenus() {
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("HelpMenu"));
     help->addAction(Help);
+    help->addSeparator();
+    help->addAction(AboutCorvane);
 }
 
 void TMainForm::CreateToolBar() {

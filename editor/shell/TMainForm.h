@@ -64,6 +64,7 @@ public:
     void ExitProgramExecute();
     void GenerateProjectExecute();
     void HelpExecute();
+    void AboutExecute();
     void NewProjectWizardExecute();
     void NewProjectfromExecutableJARClick();
 
@@ -131,6 +132,7 @@ private:
     QAction *NewProject = nullptr, *OpenProject = nullptr, *SaveProject = nullptr, *SaveAsProject = nullptr;
     QAction *GenerateProject = nullptr, *Help = nullptr, *ExitProgram = nullptr, *NewProjectWizard = nullptr;
     QAction* NewProjectfromExecutableJAR = nullptr;
+    QAction* AboutCorvane = nullptr;
     QAction *ShowToolbar = nullptr, *ShowToolBarCaptions = nullptr, *ShowStatusBar = nullptr;
     QFileDialog *OpenDialog = nullptr, *SaveDialog = nullptr, *OpenExeJarDialog = nullptr;
     TJvmSearchOrderForm* JvmSearchOrderForm = nullptr;

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTextBrowser>
 #include <QToolBar>
 
 #include "EditorTestSupport.h"
@@ -162,7 +163,21 @@ private slots:
         else
             ClickMenuItem(MenuNamed(*form, "HelpMenu"), Find<QAction>(*form, "Help"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.opened, QList<QUrl>{PageHelpUrl(2)});
+        // The editor's own help window shows it; nothing goes to a browser.
+        QVERIFY(catcher.opened.isEmpty());
+        auto* help = Find<QWidget>(*form, "HelpForm");
+        QVERIFY(help->isVisible());
+        QCOMPARE(Find<QTextBrowser>(*help, "HelpBrowser")->source(), PageHelpUrl(2));
+    }
+
+    void aboutShowsTheVersion() {
+        MessageBoxSeen seen;
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        ClickMenuItem(MenuNamed(*form, "HelpMenu"), Find<QAction>(*form, "AboutCorvane"));
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("About Corvane"));
+        QVERIFY(!QStringLiteral(CORVANE_VERSION).isEmpty());
+        QVERIFY2(seen.text.startsWith(QStringLiteral("Corvane " CORVANE_VERSION)), qPrintable(seen.text));
     }
 
     // Each shortcut reaches its command while the user types in a field.

@@ -1,12 +1,17 @@
 // The manual in the program folder: every section the editor opens exists,
-// every link inside it leads somewhere, and opening goes to the desktop.
+// every link inside it leads somewhere, and it opens in the editor's own
+// help window.
 #include <iterator>
 
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 #include "EditorTestSupport.h"
 #include "editor/shell/Manual.h"
@@ -30,6 +35,38 @@ QSet<QString> IdsIn(const QString& path) {
     for (const QRegularExpressionMatch& match : id.globalMatch(QString::fromUtf8(file.readAll())))
         ids.insert(match.captured(1));
     return ids;
+}
+
+// Catches whatever would go to the desktop's browser while it lives.
+struct DesktopCatcher {
+    DesktopCatcher() {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &catcher, "openUrl");
+    }
+    ~DesktopCatcher() {
+        for (const char* scheme : {"file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    UrlCatcher catcher;
+};
+
+// Clicks, with the mouse, the first link of the shown page that leads to
+// another page; its href, or empty when there is none.
+QString ClickFirstLinkToAnotherPage(QTextBrowser* browser) {
+    for (QTextBlock block = browser->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString href = fragment.charFormat().anchorHref();
+            if (!fragment.charFormat().isAnchor() || href.isEmpty() || href.startsWith(QLatin1Char('#'))) continue;
+            QTextCursor cursor(browser->document());
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            browser->setTextCursor(cursor);
+            browser->ensureCursorVisible();
+            QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, browser->cursorRect(cursor).center());
+            return href;
+        }
+    }
+    return {};
 }
 
 }  // namespace
@@ -74,14 +111,53 @@ private slots:
         QVERIFY(links > 50);
     }
 
-    void openingHandsTheSectionToTheDesktop() {
-        UrlCatcher catcher;
-        QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "openUrl");
-        OpenManual(nullptr, PageHelpUrl(2));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-        QCOMPARE(catcher.opened, QList<QUrl>{PageHelpUrl(2)});
-        QCOMPARE(catcher.opened.constFirst().fragment(), QStringLiteral("classpath"));
+    // No browser is involved: every URL the desktop would get is caught.
+    void helpOpensTheBuiltInViewerAtTheSection() {
+        DesktopCatcher desktop;
+        QWidget owner;
+        owner.show();
+        OpenManual(&owner, PageHelpUrl(2));
+        auto* help = Find<QWidget>(owner, "HelpForm");
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        auto* browser = Find<QTextBrowser>(*help, "HelpBrowser");
+        QCOMPARE(browser->source(), PageHelpUrl(2));
+        QCOMPARE(browser->source().fragment(), QStringLiteral("classpath"));
+        // The section's heading is scrolled to the top of the view.
+        QTRY_VERIFY(browser->verticalScrollBar()->value() > 0);
+        QVERIFY(browser->toPlainText().contains(QLatin1String("Class")));
+        QVERIFY(desktop.catcher.opened.isEmpty());
+
+        // A second request reuses the window.
+        OpenManual(&owner, PageHelpUrl(5));
+        QCOMPARE(owner.findChildren<QWidget*>(QStringLiteral("HelpForm")).size(), 1);
+        QCOMPARE(browser->source(), PageHelpUrl(5));
         QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    void linksAreFollowedAndBackAndForwardReturn() {
+        DesktopCatcher desktop;
+        QWidget owner;
+        owner.show();
+        OpenManual(&owner, ManualUrl(ManualContents));
+        auto* help = Find<QWidget>(owner, "HelpForm");
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        auto* browser = Find<QTextBrowser>(*help, "HelpBrowser");
+        auto* back = Find<QPushButton>(*help, "HelpBack");
+        auto* forward = Find<QPushButton>(*help, "HelpForward");
+        QVERIFY(!back->isEnabled());
+
+        const QString href = ClickFirstLinkToAnotherPage(browser);
+        QVERIFY(!href.isEmpty());
+        const QUrl followed = ManualUrl(ManualContents).resolved(QUrl(href));
+        QCOMPARE(browser->source(), followed);
+        QVERIFY(back->isEnabled());
+
+        Click(back);
+        QCOMPARE(browser->source(), ManualUrl(ManualContents));
+        QVERIFY(forward->isEnabled());
+        Click(forward);
+        QCOMPARE(browser->source(), followed);
+        QVERIFY(desktop.catcher.opened.isEmpty());
     }
 
     void aMissingManualIsReported() {
@@ -89,12 +165,14 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "openUrl");
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Ok, &seen);
-        OpenManual(nullptr, ManualUrl("no-such-page.html"));
+        QWidget owner;
+        OpenManual(&owner, ManualUrl("no-such-page.html"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("Error"));
         QVERIFY(seen.text.contains(QLatin1String("no-such-page.html")));
         QVERIFY(catcher.opened.isEmpty());
+        QVERIFY(owner.findChildren<QWidget*>(QStringLiteral("HelpForm")).isEmpty());
         QCOMPARE(TakePendingHandlers(), 0);
     }
 };
