@@ -1,5 +1,6 @@
 #include "editor/shell/TGenerateForm.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <exception>
 
@@ -8,6 +9,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -137,6 +139,7 @@ void TGenerateForm::Generate(QWidget* mainWindow, const Project& project) {
 
     SetExecutables(project);
     has64Target_ = !project.TargetExe64.empty();
+    FitScreenOf(mainWindow);
     CentreOver(mainWindow);
     ClearLines();
     for (QPushButton* button : {DismissButton, CopyClipboardBtn, RunExe, RunExe64}) {
@@ -189,8 +192,26 @@ void TGenerateForm::SetRunButton(QPushButton* button, bool applicable, bool host
     button->setToolTip(applicable && !hostCanRun ? NoLauncherHostReason() : QString());
 }
 
+// At its own size where the screen's free area allows, smaller where it does
+// not (a laptop at 200% has 683x384 pixels): the list gives up the room, the
+// buttons stay. A dialog's frame is taken to be as wide as the main window's.
+void TGenerateForm::FitScreenOf(const QWidget* window) {
+    const QRect area = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    setFixedSize(std::min(ClientWidth, area.width() - frame.width()),
+                 std::min(ClientHeight, area.height() - frame.height()));
+}
+
+// Centred over the main window, moved back inside the free area where that
+// would reach beyond it.
 void TGenerateForm::CentreOver(const QWidget* window) {
-    move(window->x() + (window->width() - width()) / 2, window->y() + (window->height() - height()) / 2);
+    const QRect area = window->screen()->availableGeometry();
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize outer = size() + frame;
+    const int x = window->x() + (window->width() - width()) / 2;
+    const int y = window->y() + (window->height() - height()) / 2;
+    move(std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - outer.width())),
+         std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - outer.height())));
 }
 
 void TGenerateForm::DismissButtonClick() {

@@ -75,6 +75,7 @@ private:
     void FinishGeneration(bool succeeded);
     void SetRunButton(QPushButton* button, bool applicable, bool hostCanRun);
     void RunLauncher(const std::string& path);
+    void FitScreenOf(const QWidget* window);
     void CentreOver(const QWidget* window);
 
     std::thread worker_;

@@ -1,19 +1,22 @@
 // The main window on the screen it is given: the test runs on several
 // offscreen screens (ctest names them), sets CORVANE_EXPECT_SCROLLING to
-// whether the pages fit there, and checks that the window opens inside the
-// free area with every control reachable.
+// whether the pages fit there, and checks that the window and the Progress
+// Console open inside the free area with every control reachable.
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTableWidget>
 
 #include "EditorTestSupport.h"
+#include "editor/shell/TGenerateForm.h"
 
 using namespace corvane::editor;
 using namespace corvane::editor::test;
@@ -101,6 +104,34 @@ private slots:
             checked > 50,
             qPrintable(
                 QStringLiteral("%1 controls in %2x%3").arg(checked).arg(viewport->width()).arg(viewport->height())));
+    }
+
+    // Generation may fail here (no tool folders beside the test): the
+    // console shows all the same, with Dismiss enabled at the end.
+    void theProgressConsoleFitsTheFreeArea() {
+        Folder folder;
+        form->GenerateForm()->Generate(form.get(), ValidProject(folder.StdPath("shop.cvp")));
+        QSignalSpy finished(form->GenerateForm(), &TGenerateForm::GenerationFinished);
+        QVERIFY(finished.wait(60000));
+        auto* console = form->GenerateForm();
+        QVERIFY(QTest::qWaitForWindowExposed(console));
+        const QRect area = console->screen()->availableGeometry();
+        QVERIFY2(area.contains(console->frameGeometry()), qPrintable(QStringLiteral("console %1,%2 %3x%4 on %5x%6")
+                                                                         .arg(console->frameGeometry().x())
+                                                                         .arg(console->frameGeometry().y())
+                                                                         .arg(console->frameGeometry().width())
+                                                                         .arg(console->frameGeometry().height())
+                                                                         .arg(area.width())
+                                                                         .arg(area.height())));
+        for (const char* name : {"DismissButton", "CopyClipboardBtn", "RunExe", "RunExe64"}) {
+            auto* button = Find<QPushButton>(*console, name);
+            QVERIFY2(button->isVisible(), name);
+            const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+            QVERIFY2(area.contains(onScreen), name);
+            QVERIFY2(console->rect().contains(QRect(button->mapTo(console, QPoint()), button->size())), name);
+        }
+        QVERIFY(Find<QPlainTextEdit>(*console, "List")->height() > 0);
+        console->DismissButtonClick();
     }
 
 private:
