@@ -229,8 +229,12 @@ QWidget* TWizardForm::NewReadyStep() {
 }
 
 void TWizardForm::CreateFileDialogs() {
-    OpenProjectDialog = NewFileDialog(this, "OpenProjectDialog", QStringLiteral("Open project"),
+    // The project file is new: a Save dialog, which takes an existing file
+    // without asking (the wizard's Finish writes over it).
+    OpenProjectDialog = NewFileDialog(this, "OpenProjectDialog", QStringLiteral("Save project"),
                                       QStringLiteral("Corvane Project (*.cvp)"), QFileDialog::AnyFile);
+    OpenProjectDialog->setAcceptMode(QFileDialog::AcceptSave);
+    OpenProjectDialog->setOption(QFileDialog::DontConfirmOverwrite);
     OpenProjectDialog->setDefaultSuffix(QStringLiteral("cvp"));
     OpenIconDialog = NewFileDialog(this, "OpenIconDialog", QStringLiteral("Open"), QStringLiteral("Icon (*.ico)"),
                                    QFileDialog::ExistingFile);

@@ -2,6 +2,7 @@
 // the files it copies into the project folder.
 #include <QAction>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -104,6 +105,14 @@ private slots:
     }
 
     void anUpperCaseExtensionPassesAndNamesTheExecutable() {
+        // The project file is a new one: the dialog saves rather than opens.
+        OnNextModal([](QWidget* dialog) {
+            auto* files = static_cast<QFileDialog*>(dialog);
+            QCOMPARE(files->windowTitle(), QStringLiteral("Save project"));
+            QCOMPARE(files->acceptMode(), QFileDialog::AcceptSave);
+            files->reject();
+        });
+        Click(Child<QPushButton>(wizard.get(), "ProjectBrowse"));
         Browse("ProjectBrowse", folder->Path("MyApp.CVP"));
         QCOMPARE(Buttons(wizard.get()), QStringLiteral("-N-"));
         Click(Child<QPushButton>(wizard.get(), "NextButton"));
