@@ -149,20 +149,20 @@ void TMainForm::CreatePages() {
 }
 
 void TMainForm::CreateCommands() {
-    NewProject = NewCommand(this, "NewProject", QStringLiteral("New Project"), QStringLiteral("New Project"),
+    NewProject = NewCommand(this, "NewProject", QStringLiteral("New &Project"), QStringLiteral("New Project"),
                             QKeySequence(Qt::CTRL | Qt::Key_N), NewProjectImage);
-    OpenProject = NewCommand(this, "OpenProject", QStringLiteral("Open Project..."), QStringLiteral("Open Project..."),
+    OpenProject = NewCommand(this, "OpenProject", QStringLiteral("&Open Project..."), QStringLiteral("Open Project..."),
                              QKeySequence(Qt::CTRL | Qt::Key_O), OpenProjectImage);
-    SaveProject = NewCommand(this, "SaveProject", QStringLiteral("Save Project"), QStringLiteral("Save Project"),
+    SaveProject = NewCommand(this, "SaveProject", QStringLiteral("&Save Project"), QStringLiteral("Save Project"),
                              QKeySequence(Qt::CTRL | Qt::Key_S), SaveProjectImage);
-    SaveAsProject = NewCommand(this, "SaveAsProject", QStringLiteral("Save Project As..."),
+    SaveAsProject = NewCommand(this, "SaveAsProject", QStringLiteral("Save Project &As..."),
                                QStringLiteral("Save Project As..."), {});
     // The menu shows "Generate Executable...", the tool bar the command's own caption.
     GenerateProject =
-        NewCommand(this, "GenerateProject", QStringLiteral("Generate Executable..."),
+        NewCommand(this, "GenerateProject", QStringLiteral("&Generate Executable..."),
                    QStringLiteral("Generate Executable"), QKeySequence(Qt::CTRL | Qt::Key_G), GenerateImage);
     GenerateProject->setIconText(QStringLiteral("Generate Executable"));
-    Help = NewCommand(this, "Help", QStringLiteral("Contents"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
+    Help = NewCommand(this, "Help", QStringLiteral("&Contents"), QStringLiteral("Help"), QKeySequence(Qt::Key_F1),
                       HelpImage);
     Help->setIconText(QStringLiteral("Help"));
     AboutCorvane = NewCommand(this, "AboutCorvane", QStringLiteral("&About Corvane..."), {}, {});

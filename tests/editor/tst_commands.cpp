@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QStatusBar>
@@ -209,8 +210,26 @@ private slots:
         QTest::keyClick(form.get(), Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(spy.count(), 1);
         QVERIFY(Find<QToolBar>(*form, "ToolBar")->actions().contains(Find<QAction>(*form, "GenerateProject")));
-        QCOMPARE(Find<QAction>(*form, "GenerateProject")->text(), QStringLiteral("Generate Executable..."));
+        QCOMPARE(Find<QAction>(*form, "GenerateProject")->text(), QStringLiteral("&Generate Executable..."));
         QCOMPARE(Find<QAction>(*form, "GenerateProject")->iconText(), QStringLiteral("Generate Executable"));
+    }
+
+    // Alt and a letter reach every menu command, each letter once per menu.
+    void everyMenuCommandHasItsOwnMnemonic() {
+        int commands = 0;
+        for (const char* name : {"FileMenu", "ViewMenu", "HelpMenu"}) {
+            QSet<QChar> letters;
+            for (const QAction* action : Find<QMenu>(*form, name)->actions()) {
+                if (action->isSeparator()) continue;
+                const qsizetype at = action->text().indexOf(QLatin1Char('&'));
+                QVERIFY2(at >= 0 && at + 1 < action->text().size(), qPrintable(action->text()));
+                const QChar letter = action->text().at(at + 1).toLower();
+                QVERIFY2(!letters.contains(letter), qPrintable(name + (": " + action->text())));
+                letters.insert(letter);
+                ++commands;
+            }
+        }
+        QVERIFY(commands >= 12);
     }
 
     void viewSettingsAreRemembered() {
