@@ -106,7 +106,7 @@ bool TMainForm::SaveProjectExecute() {
 }
 
 bool TMainForm::SaveAsProjectExecute() {
-    SaveDialog->setDirectory(QString::fromStdString(ReadCurrentDir()));
+    SaveDialog->setDirectory(QString::fromStdString(ProjectFolder()));
     SaveDialog->selectFile(QString::fromStdString(WithoutExtension(FileNamePart(executable_->ExecutableName()))));
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
     const std::string path = ChosenPath(SaveDialog);

@@ -78,7 +78,7 @@ public:
 
     Project& WorkingProject() override { return form_.WorkingProject; }
     const Project& DefaultProject() const override { return form_.DefaultProject; }
-    std::string BrowseFolder() const override { return ReadCurrentDir(); }
+    std::string BrowseFolder() const override { return form_.ProjectFolder(); }
     void RememberBrowseFolder(const std::string& folder) override { WriteCurrentDir(folder); }
     std::string ResolvePageFile(const std::string& name) const override { return form_.ResolvePageFile(name); }
 

@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
 #include <QSignalSpy>
@@ -230,6 +232,26 @@ private slots:
             }
         }
         QVERIFY(commands >= 12);
+    }
+
+    // Not the home folder, nor the folder of an earlier project.
+    void fileDialogsStartInTheProjectFolder() {
+        Folder project, elsewhere;
+        corvane::Project saved = ValidProject(project.StdPath("shop.cvp"));
+        saved.Save(saved.ProjectFile);
+        form->OpenProjectFile(saved.ProjectFile);
+        WriteCurrentDir(elsewhere.StdPath());
+        QStringList started;
+        const auto record = [&started](QWidget* dialog) {
+            started << QDir::cleanPath(static_cast<QFileDialog*>(dialog)->directory().absolutePath());
+            static_cast<QDialog*>(dialog)->reject();
+        };
+        OnNextModal(record);
+        Reveal(Find<QPushButton>(*form, "ClasspathAddJar"));
+        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
+        OnNextModal(record);
+        Find<QAction>(*form, "SaveAsProject")->trigger();
+        QCOMPARE(started, QStringList({project.Path(), project.Path()}));
     }
 
     void viewSettingsAreRemembered() {
