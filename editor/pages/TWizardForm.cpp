@@ -68,7 +68,11 @@ QVBoxLayout* NewInput(QLabel* label, QWidget* field, QWidget* button = nullptr) 
     auto* input = new QVBoxLayout;
     label->setBuddy(field);
     input->addWidget(label);
-    input->addLayout(NewRow({field, button}));
+    // The field takes the row's width; a button, when there is one, follows it.
+    if (button)
+        input->addLayout(NewRow({field, button}));
+    else
+        input->addWidget(field);
     return input;
 }
 
