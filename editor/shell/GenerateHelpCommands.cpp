@@ -2,6 +2,7 @@
 #include <QMessageBox>
 #include <QStackedWidget>
 
+#include "core/project/ProgramVersion.h"
 #include "editor/shell/Manual.h"
 #include "editor/shell/TGenerateForm.h"
 #include "editor/shell/TMainForm.h"
@@ -20,7 +21,7 @@ void TMainForm::HelpExecute() { OpenManual(this, PageHelpUrl(TabSheets->currentI
 void TMainForm::AboutExecute() {
     QMessageBox box(QMessageBox::Information, QStringLiteral("About Corvane"),
                     QStringLiteral("Corvane %1\n\nNative Windows launchers for Java applications.")
-                        .arg(QStringLiteral(CORVANE_VERSION)),
+                        .arg(QString::fromLatin1(ProgramVersion)),
                     QMessageBox::Ok, this);
     box.exec();
 }

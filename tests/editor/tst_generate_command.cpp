@@ -15,6 +15,7 @@
 #include <QToolBar>
 
 #include "EditorTestSupport.h"
+#include "core/project/ProgramVersion.h"
 #include "editor/shell/Manual.h"
 #include "editor/shell/Preferences.h"
 #include "editor/shell/TGenerateForm.h"
@@ -176,8 +177,9 @@ private slots:
         ClickMenuItem(MenuNamed(*form, "HelpMenu"), Find<QAction>(*form, "AboutCorvane"));
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("About Corvane"));
-        QVERIFY(!QStringLiteral(CORVANE_VERSION).isEmpty());
-        QVERIFY2(seen.text.startsWith(QStringLiteral("Corvane " CORVANE_VERSION)), qPrintable(seen.text));
+        QVERIFY(!QString::fromLatin1(corvane::ProgramVersion).isEmpty());
+        QVERIFY2(seen.text.startsWith("Corvane " + QString::fromLatin1(corvane::ProgramVersion)),
+                 qPrintable(seen.text));
     }
 
     // Each shortcut reaches its command while the user types in a field.
