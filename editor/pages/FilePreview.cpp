@@ -9,7 +9,6 @@
 #include <QPixmap>
 
 #include "editor/pages/PageHost.h"
-#include "editor/pages/ProjectPaths.h"
 #include "platform/Files.h"
 
 namespace corvane::editor {

@@ -14,7 +14,7 @@
 #include "editor/shell/ProjectTree.h"
 #include "editor/shell/TMainForm.h"
 #include "editor/shell/ValidationChecks.h"
-#include "platform/Files.h"
+#include "platform/PathText.h"
 
 namespace corvane::editor {
 
