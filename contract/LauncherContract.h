@@ -251,8 +251,15 @@ inline constexpr int JarTimeSize = 8;
 inline constexpr int JarSizeSize = 4;
 
 // A launcher started with this switch, a process id and that process's
-// creation time (FILETIME) waits for the process's end and then deletes the
-// JARs the launcher extracts; exit code 0 when none is left.
-inline constexpr const char16_t* JarCleanupSwitch = u"-deleteextractedjarsafterexit";
+// creation time (FILETIME) waits for the process's end and then does what
+// the launcher leaves for after it: with only those, deletes the JARs the
+// launcher extracts. The launcher adds, in this order, EndWatchFields more
+// numbers: delete JARs (0/1), service (0/1), then handle values in its own
+// process, 0 for none: captured standard output's and error's read ends,
+// the streams they replaced, an event to set once the watcher holds its
+// copies, an event the launcher sets once it logged a service's end.
+// Exit code 0 unless extracted JARs are left.
+inline constexpr const char16_t* EndWatchSwitch = u"-finishafterlauncherexit";
+inline constexpr int EndWatchFields = 8;
 
 }  // namespace corvane::contract

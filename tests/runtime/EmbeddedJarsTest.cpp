@@ -137,7 +137,7 @@ TEST_F(EmbeddedJarsTest, CleanupPassesOverAFileAlreadyGone) {
     std::string exe = Build(EmbeddingSetup(1, false));
     ASSERT_EQ(Run(exe).exitCode, 0);
     ASSERT_TRUE(fs::remove(folder + "/util.zip"));
-    const std::u16string wideSwitch = contract::JarCleanupSwitch;
+    const std::u16string wideSwitch = contract::EndWatchSwitch;
     LauncherRun cleanup = Run(exe, {std::string(wideSwitch.begin(), wideSwitch.end()), "4294967295", "1"});
     EXPECT_EQ(cleanup.exitCode, 0);
     EXPECT_FALSE(Exists(folder + "/app.jar"));
@@ -151,7 +151,7 @@ TEST_F(EmbeddedJarsTest, CleanupPassesOverAFileAlreadyGone) {
 TEST_F(EmbeddedJarsTest, CleanupCopyDeletesOnlyTheExtractedFiles) {
     std::string exe = Build(EmbeddingSetup(1, true));
     std::string folder = Path(EncodeClassName("test.Main"));
-    const std::u16string wideSwitch = contract::JarCleanupSwitch;
+    const std::u16string wideSwitch = contract::EndWatchSwitch;
     const std::vector<std::string> cleanup = {std::string(wideSwitch.begin(), wideSwitch.end()), "4294967295", "0"};
     // Already deleted with its folder (a VM that closed its JARs lets the
     // launcher do it): nothing left, success.

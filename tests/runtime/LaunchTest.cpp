@@ -324,13 +324,24 @@ TEST_F(LaunchTest, GraphicalLauncherCollectsOutputToShowAtTheEnd) {
     EXPECT_EQ(console.out, "out line\n");
 }
 
+// What a graphical launcher collected is shown after the process's end,
+// however the application ends it: a VM may skip the exit hook.
 TEST_F(LaunchTest, OutputOfSystemExitIsStillCollected) {
     LauncherSetup setup = PrivateJvmSetup(jvm_);
     setup.console = false;
     setup.SetMainClass("test.PrintExit3");
-    LauncherRun run = Run(Build(setup));
-    EXPECT_EQ(run.exitCode, 3);
-    EXPECT_EQ(run.out, "out line\n");
+    setup.settings[1025] = "2";
+    setup.settings[1026] = "2";
+    std::string exe = Build(setup);
+    for (bool hookCalled : {true, false}) {
+        SCOPED_TRACE(hookCalled ? "exit hook called" : "exit hook skipped");
+        std::map<std::string, std::string> env;
+        if (!hookCalled) env["CORVANE_TESTJVM_NO_EXIT_HOOK"] = "1";
+        LauncherRun run = Run(exe, {}, env);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_EQ(run.out, "out line\n");
+        EXPECT_EQ(run.Value("main"), "test/PrintExit3");
+    }
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "base/Text.h"
 #include "launcher/ClassName.h"
 #include "launcher/ClassPath.h"
-#include "launcher/JarCleanup.h"
+#include "launcher/EndWatch.h"
 #include "launcher/JvmOptions.h"
 #include "launcher/ProcessSetup.h"
 
@@ -43,7 +43,38 @@ bool Application::Prepare(Failure& failure) {
     if (!RedirectStreams(failure)) return false;
     WString folder = ExtractionFolder(settings_.Number(ExtractJarsLocal, JarExtraction::SystemTempFolder), exeFolder_,
                                       settings_.Text(AppClass));
-    return jars_.Extract(folder, failure);
+    bool extracted = jars_.Extract(folder, failure);
+    // Also after a failed extraction: the captured streams need a reader.
+    WatchTheEnd();
+    return extracted;
+}
+
+void Application::WatchTheEnd() {
+    bool deleteJars = settings_.Flag(DeleteJars) && !jars_.Files().Empty();
+    if (asService_ || capturedOut_.IsOpen() || capturedErr_.IsOpen() || deleteJars) {
+        if (asService_) endReported_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+        EndWatchPlan plan;
+        plan.deleteJars = deleteJars;
+        plan.service = asService_;
+        plan.outRead = capturedOut_.ReadEnd();
+        plan.errRead = capturedErr_.ReadEnd();
+        plan.outOriginal = capturedOut_.Original();
+        plan.errOriginal = capturedErr_.Original();
+        plan.endReported = endReported_.Get();
+        endWatched_ = StartEndWatch(plan);
+    }
+    if (endWatched_) {
+        capturedOut_.HandOver();
+        capturedErr_.HandOver();
+        return;
+    }
+    WString eventSource = asService_ ? settings_.Text(ServiceName) : WString();
+    capturedOut_.ReadHere(eventSource, false);
+    capturedErr_.ReadHere(eventSource, true);
+}
+
+void Application::MarkEndReported() {
+    if (endReported_) SetEvent(endReported_.Get());
 }
 
 bool Application::RedirectStreams(Failure& failure) {
@@ -59,8 +90,7 @@ bool Application::RedirectStreams(Failure& failure) {
 
 bool Application::CaptureStream(DWORD stream, int typeSetting, bool isErrorStream) {
     if (typeSetting != Redirect::ToMessage || (!asService_ && kind_ == LauncherKind::Console)) return false;
-    OutputCapture& capture = isErrorStream ? capturedErr_ : capturedOut_;
-    return capture.Start(stream, asService_ ? settings_.Text(ServiceName) : WString(), isErrorStream);
+    return (isErrorStream ? capturedErr_ : capturedOut_).Open(stream);
 }
 
 bool Application::FindRuntime(JavaRuntime& runtime, WString& note) const {
@@ -91,9 +121,6 @@ Vector<AString> Application::VmOptions() const {
 bool Application::StartVm(const JavaRuntime& runtime, void (*onExit)(), Failure& failure) {
     exitingApplication = this;
     exitNotification = onExit;
-    // A VM may end the process without calling the exit hook, so what
-    // deletes the JARs waits for the process's end from before the VM starts.
-    if (settings_.Flag(DeleteJars) && !jars_.Files().Empty()) jarCleanupStarted_ = StartJarCleanup();
     return vm_.Load(runtime.jvmDll, failure) && vm_.Create(VmOptions(), OnSystemExit, failure);
 }
 
@@ -108,11 +135,15 @@ void Application::Finish() {
 
 void Application::CleanUp() {
     WString title = NameOf(exePath_);
-    capturedOut_.Show(title);
-    capturedErr_.Show(title);
+    capturedOut_.End(title);
+    capturedErr_.End(title);
     // The VM keeps its JARs open until the process ends: what cannot go now
     // goes after that.
-    if (settings_.Flag(DeleteJars) && !jars_.Delete() && !jarCleanupStarted_) jarCleanupStarted_ = StartJarCleanup();
+    if (settings_.Flag(DeleteJars) && !jars_.Delete() && !endWatched_) {
+        EndWatchPlan plan;
+        plan.deleteJars = true;
+        endWatched_ = StartEndWatch(plan);
+    }
 }
 
 }  // namespace corvane::runtime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Handles.h"
 #include "base/String.h"
 #include "base/Vector.h"
 #include "launcher/EmbeddedJars.h"
@@ -20,22 +21,25 @@ public:
     // launcher shows it at the end, a console launcher leaves its console.
     Application(const Settings& settings, LauncherKind kind, bool asService);
 
-    // Priority, working directory, stream redirection, embedded JARs.
+    // Priority, working directory, stream redirection, embedded JARs, and
+    // the end watcher when anything must happen after the process's end.
     bool Prepare(Failure& failure);
     // The Java runtime of the search order; false when none qualifies, and
     // then `note` names the runtimes passed over for their bitness, if any.
     bool FindRuntime(JavaRuntime& runtime, WString& note) const;
-    // Loads and creates the VM, having started the deletion of extracted
-    // JARs after the process's end when DeleteJars asks. `onExit` runs when
-    // the application calls System.exit and the VM calls the exit hook.
+    // Loads and creates the VM. `onExit` runs when the application calls
+    // System.exit and the VM calls the exit hook.
     bool StartVm(const JavaRuntime& runtime, void (*onExit)(), Failure& failure);
     // main(String[]) of the main class on the calling (creating) thread.
     bool RunMain(const Vector<WString>& arguments, int& exitCode, Failure& failure);
     // Waits for the application's threads, destroys the VM, deletes JARs.
     void Finish();
-    // Shows captured output; deletes extracted JARs when DeleteJars asks,
-    // those the VM still holds open once the process has ended.
+    // Ends the capture of the streams (text read here is shown); deletes
+    // extracted JARs when DeleteJars asks, those the VM still holds open once
+    // the process has ended.
     void CleanUp();
+    // A service's end is logged: the end watcher need not log it.
+    void MarkEndReported();
 
     JavaVm& Vm() { return vm_; }
     const AString& MainClass() const { return mainClass_; }
@@ -47,6 +51,7 @@ private:
     Vector<AString> VmOptions() const;
 
     bool CaptureStream(DWORD stream, int typeSetting, bool isErrorStream);
+    void WatchTheEnd();
 
     const Settings& settings_;
     LauncherKind kind_;
@@ -58,7 +63,8 @@ private:
     WString baseFolder_;
     AString mainClass_;
     EmbeddedJars jars_;
-    bool jarCleanupStarted_ = false;
+    bool endWatched_ = false;
+    KernelHandle endReported_;
     JavaVm vm_;
 };
 

@@ -5,7 +5,7 @@
 #include "launcher/Application.h"
 #include "launcher/CommandLine.h"
 #include "launcher/ErrorReporter.h"
-#include "launcher/JarCleanup.h"
+#include "launcher/EndWatch.h"
 #include "launcher/MissingJava.h"
 #include "launcher/SingleInstance.h"
 #include "launcher/SplashScreen.h"
@@ -93,8 +93,8 @@ int RunInteractively(const Settings& settings, const ErrorReporter& reporter, La
 int RunLauncher(LauncherKind kind) {
     Settings settings = Settings::Load();
     Vector<WString> given = SplitCommandLine(GetCommandLineW(), true);
-    if (IsJarCleanupRun(given)) return RunJarCleanup(settings, given);
     MessageTable messages = MessageTable::Load();
+    if (IsEndWatchRun(given)) return RunEndWatch(settings, messages, given);
     ServiceSwitch serviceSwitch = FindServiceSwitch(settings, given);
     if (serviceSwitch == ServiceSwitch::RunService) {
         ErrorReporter reporter(messages, false);

@@ -53,6 +53,7 @@ void SetState(DWORD state, DWORD exitCode = NO_ERROR, DWORD waitHint = 0) {
 // System.exit ends the process: report the service stopped first.
 void OnServiceExit() {
     Log(EventKind::Information, MsgServiceStopped, Name());
+    service.application->MarkEndReported();
     SetState(SERVICE_STOPPED);
 }
 
@@ -69,6 +70,7 @@ DWORD WINAPI StopApplication(void*) {
     }
     if (WaitForSingleObject(service.finished, StopWaitMilliseconds) == WAIT_TIMEOUT) {
         Log(EventKind::Warning, MsgServiceStopTimeout, Name());
+        application.MarkEndReported();
         application.CleanUp();
         SetState(SERVICE_STOPPED, 1);
         ExitProcess(1);
@@ -88,6 +90,7 @@ DWORD WINAPI ControlHandler(DWORD control, DWORD, void*, void*) {
 int FailStart(Application& application, const Failure& failure) {
     Log(EventKind::Error, failure.message, failure.argument, failure.details);
     Log(EventKind::Error, MsgServiceFailed, Name());
+    application.MarkEndReported();
     application.CleanUp();
     SetState(SERVICE_STOPPED, 1);
     return 1;
@@ -117,6 +120,7 @@ int RunApplication() {
     application.Finish();
     SetEvent(service.finished);
     Log(EventKind::Information, MsgServiceStopped, Name());
+    application.MarkEndReported();
     SetState(SERVICE_STOPPED, static_cast<DWORD>(exitCode));
     return exitCode;
 }
