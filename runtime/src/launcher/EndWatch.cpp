@@ -46,7 +46,10 @@ bool StartEndWatch(const EndWatchPlan& plan) {
     KernelHandle watcher(process.hProcess);
     CloseHandle(process.hThread);
     HANDLE waits[] = {ready.Get(), watcher.Get()};
-    return WaitForMultipleObjects(2, waits, FALSE, ReadyMilliseconds) == WAIT_OBJECT_0;
+    if (WaitForMultipleObjects(2, waits, FALSE, ReadyMilliseconds) == WAIT_OBJECT_0) return true;
+    // The launcher does the work itself now: a late watcher must not share it.
+    TerminateProcess(watcher.Get(), 1);
+    return false;
 }
 
 bool IsEndWatchRun(const Vector<WString>& arguments) {
