@@ -15,6 +15,7 @@
 #include "editor/pages/BrowseForFolder.h"
 #include "editor/pages/ControlValues.h"
 #include "editor/pages/FileDialogs.h"
+#include "editor/pages/MessageBoxes.h"
 #include "editor/pages/PageHost.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
@@ -40,10 +41,6 @@ QWidget* NewListTab(const char* name, QLabel* note, QPlainTextEdit* list, QPushB
     layout->setRowStretch(3, 1);
     layout->setColumnStretch(0, 1);
     return tab;
-}
-
-void AppendEntries(QPlainTextEdit* edit, const std::vector<std::string>& entries) {
-    edit->setPlainText(QString::fromStdString(AppendListEntries(edit->toPlainText().toStdString(), entries)));
 }
 
 }  // namespace
@@ -104,28 +101,49 @@ void ClassesPage::Store(Project& project) const {
 
 void ClassesPage::ShowClasspathTab() { ClasspathTabSheets->setCurrentWidget(ClasspathTab); }
 
-void ClassesPage::AddJarEntries(QPlainTextEdit* edit) {
-    if (!RunFileDialog(OpenJarDialog, Host().BrowseFolder())) return;
+std::vector<std::string> ClassesPage::EntriesFor(const QPlainTextEdit* edit, const QStringList& paths) {
+    const std::string& projectFile = Host().WorkingProject().ProjectFile;
     std::vector<std::string> entries;
-    std::string last;
-    for (const QString& file : OpenJarDialog->selectedFiles()) {
-        last = file.toStdString();
-        entries.push_back(MakeRelativeToProject(last));
+    QStringList unnamed;
+    for (const QString& path : paths) {
+        std::optional<std::string> entry = PathFromProjectFolder(projectFile, path.toStdString());
+        if (!entry && edit == JarFiles) entry = path.toStdString();
+        if (entry)
+            entries.push_back(*entry);
+        else
+            unnamed << path;
     }
-    AppendEntries(edit, entries);
-    Host().RememberBrowseFolder(std::string(FolderOf(last)));
+    if (unnamed.isEmpty()) return entries;
+    if (projectFile.empty())
+        ShowError(this, QStringLiteral("The project has no folder yet. Save the project first: the classpath names "
+                                       "its files relative to the project folder."));
+    else
+        ShowError(this, QStringLiteral("The classpath names its files relative to the project folder, which is on "
+                                       "another drive than:\n\n%1\n\nCopy the files below the project folder first.")
+                            .arg(unnamed.join(QLatin1Char('\n'))));
+    return entries;
+}
+
+void ClassesPage::AppendEntries(QPlainTextEdit* edit, const std::vector<std::string>& entries) {
+    if (entries.empty()) return;
+    edit->setPlainText(QString::fromStdString(AppendListEntries(edit->toPlainText().toStdString(), entries)));
     Notify();
     edit->setFocus(Qt::OtherFocusReason);
+}
+
+void ClassesPage::AddJarEntries(QPlainTextEdit* edit) {
+    if (!RunFileDialog(OpenJarDialog, Host().BrowseFolder())) return;
+    const QStringList files = OpenJarDialog->selectedFiles();
+    Host().RememberBrowseFolder(std::string(FolderOf(files.constLast().toStdString())));
+    AppendEntries(edit, EntriesFor(edit, files));
 }
 
 void ClassesPage::AddFolderEntry(QPlainTextEdit* edit) {
     const std::optional<std::string> folder =
         BrowseForFolder(window(), Host().BrowseFolder(), QStringLiteral("Please select folders"));
     if (!folder) return;
-    AppendEntries(edit, {MakeRelativeToProject(*folder)});
     Host().RememberBrowseFolder(*folder);
-    Notify();
-    edit->setFocus(Qt::OtherFocusReason);
+    AppendEntries(edit, EntriesFor(edit, {QString::fromStdString(*folder)}));
 }
 
 void ClassesPage::ClasspathAddJarClick() { AddJarEntries(Classpath); }

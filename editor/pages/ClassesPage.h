@@ -1,5 +1,10 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
+#include <QStringList>
+
 #include "editor/pages/ProjectPage.h"
 
 class QCheckBox;
@@ -35,6 +40,14 @@ protected:
     void LoadControls(const corvane::Project& project) override;
 
 private:
+    // How `edit` names the chosen `paths`: relative to the project folder.
+    // The class path has no other form (the launcher runs on other computers),
+    // so a path without one is left out and the user is told; the embedded
+    // list, read on this computer, keeps such a path whole.
+    std::vector<std::string> EntriesFor(const QPlainTextEdit* edit, const QStringList& paths);
+    // Appends `entries`, if any, and tells of the change.
+    void AppendEntries(QPlainTextEdit* edit, const std::vector<std::string>& entries);
+
     QTabWidget* ClasspathTabSheets = nullptr;
     QWidget* ClasspathTab = nullptr;
     QWidget* EmbeddedJarTab = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,12 @@ std::string_view FolderOf(std::string_view path);
 // `path` relative to the folder of `projectFile` when it lies inside it
 // ("." for the folder itself); otherwise `path` unchanged.
 std::string MakeRelativeToProject(std::string_view projectFile, std::string_view path);
+
+// The rooted `path` as seen from the folder of `projectFile`, climbing out of
+// it with ".." where the path lies elsewhere ("/w/lib/x.jar" from
+// "/w/app/a.cvp" -> "../lib/x.jar"). None when there is no such form: the
+// project has no file yet, or the two start at different roots (drives).
+std::optional<std::string> PathFromProjectFolder(std::string_view projectFile, std::string_view path);
 
 // An icon beside the project file is kept by name only: the file name part of
 // `icon` when its folder part equals that of `projectPath` (case-sensitive),

@@ -87,6 +87,49 @@ private slots:
         QCOMPARE(QString::fromStdString(MakeRelativeToProject(project.toStdString(), path.toStdString())), result);
     }
 
+    void pathFromProjectFolder_data() {
+        QTest::addColumn<QString>("project");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("result");  // "-" for none
+        QTest::newRow("inside") << "/work/app/shop.cvp"
+                                << "/work/app/lib/a.jar"
+                                << "lib/a.jar";
+        QTest::newRow("the folder") << "/work/app/shop.cvp"
+                                    << "/work/app"
+                                    << ".";
+        QTest::newRow("sibling folder") << "/work/app/shop.cvp"
+                                        << "/work/lib/a.jar"
+                                        << "../lib/a.jar";
+        QTest::newRow("longer name is a sibling") << "/work/app/shop.cvp"
+                                                  << "/work/apps/a.jar"
+                                                  << "../apps/a.jar";
+        QTest::newRow("the parent folder") << "/work/app/shop.cvp"
+                                           << "/work"
+                                           << "..";
+        QTest::newRow("far away") << "/work/app/shop.cvp"
+                                  << "/opt/java/lib/a.jar"
+                                  << "../../opt/java/lib/a.jar";
+        QTest::newRow("doubled separators") << "/work//app/shop.cvp"
+                                            << "/work/lib//a.jar"
+                                            << "../lib/a.jar";
+        QTest::newRow("Windows sibling") << "C:\\work\\app\\shop.cvp"
+                                         << "c:\\work\\lib\\a.jar"
+                                         << "..\\lib\\a.jar";
+        QTest::newRow("another drive") << "C:\\work\\app\\shop.cvp"
+                                       << "D:\\lib\\a.jar"
+                                       << "-";
+        QTest::newRow("no project file") << ""
+                                         << "/work/app/a.jar"
+                                         << "-";
+    }
+    void pathFromProjectFolder() {
+        QFETCH(QString, project);
+        QFETCH(QString, path);
+        QFETCH(QString, result);
+        const std::optional<std::string> named = PathFromProjectFolder(project.toStdString(), path.toStdString());
+        QCOMPARE(named ? QString::fromStdString(*named) : QStringLiteral("-"), result);
+    }
+
     void browsedIconBesideTheProjectKeepsItsName() {
         folder->WriteIcon("app.ico");
         QString title;
@@ -282,13 +325,43 @@ private slots:
         QCOMPARE(QString::fromStdString(ReadCurrentDir()), folder->Path("lib"));
     }
 
-    void addJarOutsideTheProjectKeepsTheFullPath() {
+    // The launcher runs on another computer: a JAR beside the project folder
+    // is named from it, never by this computer's full path.
+    void addJarOutsideTheProjectClimbsOutOfIt() {
         Folder other;
         other.WriteFile("shared.jar");
+        const QString fromProject = "../" + QFileInfo(other.Path()).fileName() + "/shared.jar";
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), "a.jar;");
+        ChooseInNextFileDialog({other.Path("shared.jar")});
+        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), "a.jar;\n" + fromProject + ";\n");
+        QCOMPARE(form->ProblemCode, 0);
+
         Retype(Find<QPlainTextEdit>(*form, "JarFiles"), "");
         ChooseInNextFileDialog({other.Path("shared.jar")});
         Click(Find<QPushButton>(*form, "EmbedAddJar"));
-        QCOMPARE(Find<QPlainTextEdit>(*form, "JarFiles")->toPlainText(), other.Path("shared.jar") + ";\n");
+        QCOMPARE(Find<QPlainTextEdit>(*form, "JarFiles")->toPlainText(), fromProject + ";\n");
+    }
+
+    // Without a project file there is no folder to name a class path entry from.
+    void addJarToAProjectWithoutAFileSaysWhy() {
+        ShowProject(*form, ValidProject(""));
+        folder->WriteFile("x.jar");
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), "a.jar;");
+        MessageBoxSeen seen;
+        ChooseInNextFileDialog({folder->Path("x.jar")});
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
+        QCOMPARE(seen.count, 1);
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QVERIFY2(seen.text.contains("Save the project first"), qPrintable(seen.text));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText(), QStringLiteral("a.jar;"));
+
+        // The embedded list is read on this computer: the full path serves.
+        Retype(Find<QPlainTextEdit>(*form, "JarFiles"), "");
+        ChooseInNextFileDialog({folder->Path("x.jar")});
+        Click(Find<QPushButton>(*form, "EmbedAddJar"));
+        QCOMPARE(Find<QPlainTextEdit>(*form, "JarFiles")->toPlainText(), folder->Path("x.jar") + ";\n");
     }
 
     void addFolderAppendsOneEntry() {

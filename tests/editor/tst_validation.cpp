@@ -197,11 +197,9 @@ private slots:
         QVERIFY(Find<QAction>(*form, "GenerateProject")->isEnabled());
     }
 
-    // "Add JAR file..." keeps a JAR outside the project folder by its full
-    // path, which the launcher on another computer cannot find.
-    void aJarAddedFromOutsideTheProjectIsReported() {
-        Folder elsewhere;
-        elsewhere.WriteFile("shop-util-1.0.jar");
+    // An entry rooted on this computer (typed, or from an older project) leads
+    // nowhere on the computer the launcher runs on.
+    void anAbsoluteClasspathEntryIsReported() {
         folder->MakeFolder("lib");
         folder->WriteFile("lib/inside.jar");
         Reveal(Find<QPushButton>(*form, "ClasspathAddJar"));
@@ -209,9 +207,7 @@ private slots:
         Click(Find<QPushButton>(*form, "ClasspathAddJar"));
         QCOMPARE(form->ProblemCode, 0);
 
-        ChooseInNextFileDialog({elsewhere.Path("shop-util-1.0.jar")});
-        Click(Find<QPushButton>(*form, "ClasspathAddJar"));
-        QVERIFY(Find<QPlainTextEdit>(*form, "Classpath")->toPlainText().contains(elsewhere.Path("shop-util-1.0.jar")));
+        Retype(Find<QPlainTextEdit>(*form, "Classpath"), "lib/inside.jar;\n/home/u/shop-util-1.0.jar;");
         QCOMPARE(form->ProblemCode, 6);
         QVERIFY(Find<QLabel>(*form, "StatusText")->text().contains("absolute path of this computer"));
         QVERIFY(!Find<QAction>(*form, "GenerateProject")->isEnabled());
