@@ -64,6 +64,15 @@ QWidget* NewStep(const char* name, const QString& heading, const QString& explan
     return step;
 }
 
+// A field filled only by its Browse button looks it: the dialog's face
+// rather than an edit's, so nobody tries to type into it.
+void LookReadOnly(QLineEdit* edit) {
+    edit->setReadOnly(true);
+    QPalette palette = edit->palette();
+    palette.setBrush(QPalette::Base, palette.brush(QPalette::Window));
+    edit->setPalette(palette);
+}
+
 QVBoxLayout* NewInput(QLabel* label, QWidget* field, QWidget* button = nullptr) {
     auto* input = new QVBoxLayout;
     label->setBuddy(field);
@@ -122,7 +131,7 @@ TWizardForm::TWizardForm(QWidget* owner) : QDialog(owner) {
 
 QWidget* TWizardForm::NewProjectStep() {
     ProjectName = Named(new QLineEdit, "ProjectName");
-    ProjectName->setReadOnly(true);
+    LookReadOnly(ProjectName);
     ProjectBrowse = Named(new QPushButton(QStringLiteral("&Browse")), "ProjectBrowse");
     connect(ProjectName, &QLineEdit::textChanged, this, &TWizardForm::ProjectNameChange);
     connect(ProjectBrowse, &QPushButton::clicked, this, &TWizardForm::ProjectBrowseClick);
@@ -150,7 +159,7 @@ QWidget* TWizardForm::NewExecutableStep() {
 
 QWidget* TWizardForm::NewIconStep() {
     IconName = Named(new QLineEdit, "IconName");
-    IconName->setReadOnly(true);
+    LookReadOnly(IconName);
     IconBrowse = Named(new QPushButton(QStringLiteral("&Browse")), "IconBrowse");
     connect(IconBrowse, &QPushButton::clicked, this, &TWizardForm::IconBrowseClick);
     return NewStep("Step3", QStringLiteral("Please specify the icon file to use for the generated executable"),
