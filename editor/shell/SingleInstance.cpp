@@ -4,6 +4,7 @@
 
 #include <QDataStream>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -34,7 +35,29 @@ bool AnotherInstanceAnswers(const QString& name) {
 QString SingleInstance::DefaultName() {
     // Qt checks that the folder belongs to the user and is private to them,
     // and makes one under the temporary folder when the session has none.
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation)).filePath(QStringLiteral("Corvane"));
+    const QString key = DisplayKey(QGuiApplication::platformName(), qEnvironmentVariable("DISPLAY"),
+                                   qEnvironmentVariable("WAYLAND_DISPLAY"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation))
+        .filePath(QStringLiteral("Corvane") + key);
+}
+
+QString SingleInstance::DisplayKey(const QString& platformName, const QString& x11Display,
+                                   const QString& waylandDisplay) {
+    QString display;
+    if (platformName == QLatin1String("xcb")) {
+        // "host:display.screen": the screens of one display share one editor.
+        display = x11Display;
+        const qsizetype colon = display.lastIndexOf(QLatin1Char(':'));
+        const qsizetype dot = display.indexOf(QLatin1Char('.'), colon + 1);
+        if (colon >= 0 && dot > colon) display.truncate(dot);
+    } else if (platformName == QLatin1String("wayland")) {
+        // The socket's name; it may be given as a full path.
+        display = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
+        display = display.mid(display.lastIndexOf(QLatin1Char('/')) + 1);
+    }
+    // The key becomes part of a file name.
+    display.replace(QLatin1Char('/'), QLatin1Char('_'));
+    return display.isEmpty() ? QString() : QLatin1Char('-') + display;
 }
 
 SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}

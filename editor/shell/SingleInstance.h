@@ -8,16 +8,23 @@ class QLocalSocket;
 
 namespace corvane::editor {
 
-// One editor per user session. The first start listens on a local socket in
-// the user's runtime folder; a later start hands its project path to it over
-// that socket and ends. The path travels whole, whatever its length.
+// One editor per user session and display. The first start listens on a
+// local socket in the user's runtime folder; a later start on the same
+// display hands its project path to it over that socket and ends. The path
+// travels whole, whatever its length.
 class SingleInstance : public QObject {
     Q_OBJECT
 
 public:
-    // The socket of this user's session: "Corvane" in the runtime folder
+    // The socket of this user's session on the display the program shows
+    // on: "Corvane" and the display's key in the runtime folder
     // ($XDG_RUNTIME_DIR, which only the user can enter).
     static QString DefaultName();
+
+    // What tells displays apart in the name: "-" and the X display without
+    // its screen (":0.1" -> "-:0"), or "-" and the Wayland socket's name;
+    // empty for a platform without displays (offscreen).
+    static QString DisplayKey(const QString& platformName, const QString& x11Display, const QString& waylandDisplay);
 
     explicit SingleInstance(QString name = DefaultName(), QObject* parent = nullptr);
     ~SingleInstance() override;

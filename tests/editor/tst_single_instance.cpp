@@ -61,6 +61,76 @@ private slots:
         QVERIFY(SingleInstance::DefaultName().endsWith("/Corvane"));
     }
 
+    void theDisplayKeysTheName_data() {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("x11");
+        QTest::addColumn<QString>("wayland");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("X display") << "xcb"
+                                   << ":0"
+                                   << ""
+                                   << "-:0";
+        QTest::newRow("its screens share it") << "xcb"
+                                              << ":0.1"
+                                              << ""
+                                              << "-:0";
+        QTest::newRow("another display") << "xcb"
+                                         << ":1"
+                                         << ""
+                                         << "-:1";
+        QTest::newRow("forwarded display") << "xcb"
+                                           << "localhost:10.0"
+                                           << ""
+                                           << "-localhost:10";
+        QTest::newRow("display path") << "xcb"
+                                      << "/tmp/launch-x/org.x:0"
+                                      << ""
+                                      << "-_tmp_launch-x_org.x:0";
+        QTest::newRow("X under Wayland") << "xcb"
+                                         << ":0"
+                                         << "wayland-0"
+                                         << "-:0";
+        QTest::newRow("Wayland socket") << "wayland"
+                                        << ":0"
+                                        << "wayland-1"
+                                        << "-wayland-1";
+        QTest::newRow("Wayland default") << "wayland"
+                                         << ""
+                                         << ""
+                                         << "-wayland-0";
+        QTest::newRow("Wayland socket path") << "wayland"
+                                             << ""
+                                             << "/run/user/1/wayland-2"
+                                             << "-wayland-2";
+        QTest::newRow("no display") << "offscreen"
+                                    << ":0"
+                                    << ""
+                                    << "";
+    }
+    void theDisplayKeysTheName() {
+        QFETCH(QString, platform);
+        QFETCH(QString, x11);
+        QFETCH(QString, wayland);
+        QFETCH(QString, key);
+        QCOMPARE(SingleInstance::DisplayKey(platform, x11, wayland), key);
+    }
+
+    // A start on a second display becomes that display's editor; it hands
+    // nothing to the window on the first.
+    void eachDisplayHasItsOwnEditor() {
+        const QString first = name + SingleInstance::DisplayKey("xcb", ":0", "");
+        const QString second = name + SingleInstance::DisplayKey("xcb", ":1", "");
+        SingleInstance onFirst(first);
+        QVERIFY(onFirst.Claim());
+        QSignalSpy handed(&onFirst, &SingleInstance::HandedOver);
+        SingleInstance onSecond(second);
+        QVERIFY(onSecond.Claim());
+        SingleInstance onFirstScreenTwo(name + SingleInstance::DisplayKey("xcb", ":0.1", ""));
+        QVERIFY(!onFirstScreenTwo.Claim());
+        QTest::qWait(50);
+        QCOMPARE(handed.count(), 0);
+    }
+
     void onlyTheFirstClaimSucceedsUntilItEnds() {
         {
             SingleInstance first(name);
