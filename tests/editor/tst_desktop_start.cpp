@@ -1,8 +1,10 @@
 // The editor as a desktop program: the project named at start, the welcome
 // loop, projects dropped on the window or handed over by a later start.
+#include <QAction>
 #include <QDropEvent>
 #include <QStackedWidget>
 #include <QLineEdit>
+#include <QMenu>
 #include <QListWidget>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -111,6 +113,12 @@ private slots:
         QDir::setCurrent(previous);
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("a.cvp"));
         QCOMPARE(Find<QLineEdit>(*form, "AppClass")->text(), QStringLiteral("com.example.A"));
+        // It enters the recent projects, by its full path, menu included.
+        QCOMPARE(form->RecentProjectFiles(), std::vector<std::string>{folder->StdPath("a.cvp")});
+        QCOMPARE(ReadSetting("RecentProject1"), folder->StdPath("a.cvp"));
+        const QList<QAction*> recentItems = Find<QMenu>(*form, "RecentProjects")->actions();
+        QCOMPARE(recentItems.size(), 1);
+        QCOMPARE(recentItems.constFirst()->text(), folder->Path("a.cvp"));
         shell->FormActivate();  // a project is open: no welcome
         QCOMPARE(ReadSetting("CheckAssociation"), std::string("1"));
     }
