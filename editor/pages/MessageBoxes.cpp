@@ -12,8 +12,9 @@ QMessageBox::StandardButton AskConfirmation(QWidget* parent, const QString& text
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-void ShowError(QWidget* parent, const QString& text) {
+void ShowError(QWidget* parent, const QString& text, const QString& detail) {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.setInformativeText(detail);
     box.exec();
 }
 

@@ -1,10 +1,27 @@
 #include "editor/shell/LauncherStart.h"
 
-#include <QFileInfo>
-#include <QProcess>
 #include <QStandardPaths>
 
 namespace corvane::editor {
+
+namespace {
+
+// What Wine prints when it cannot run a program at all, and what that means.
+struct WineFailureSign {
+    const char* text;
+    bool lacks32Bit;  // a sign of a Wine that has no 32-bit support
+};
+
+constexpr WineFailureSign WineFailureSigns[] = {
+    {"wine32 is missing", true},                  // Debian's wine script
+    {"load_wow64_ntdll", true},                   // a 64-bit Wine without 32-bit libraries
+    {"Bad EXE format", false},                    // a Wine of the other width only
+    {"Application could not be started", false},  // Wine's start program gave up
+    {"could not load kernel32.dll", false},
+    {"could not exec the wine loader", false},
+};
+
+}  // namespace
 
 QString WineProgram() { return QStandardPaths::findExecutable(QStringLiteral("wine")); }
 
@@ -14,13 +31,24 @@ QString NoLauncherHostReason() {
     return QStringLiteral("Wine was not found on PATH, so a Windows launcher cannot be started on this system.");
 }
 
-bool StartLauncher(const std::string& exePath) {
-    const QString wine = WineProgram();
-    const QFileInfo launcher(QString::fromStdString(exePath));
-    // Wine itself would start and only then find no file; check first so the
-    // user gets the editor's message.
-    if (wine.isEmpty() || !launcher.isFile()) return false;
-    return QProcess::startDetached(wine, {launcher.absoluteFilePath()}, launcher.absolutePath());
+QString WineStartFailure(const QString& output, bool is32Bit) {
+    bool failed = false;
+    bool lacks32Bit = false;
+    for (const WineFailureSign& sign : WineFailureSigns) {
+        if (!output.contains(QLatin1String(sign.text))) continue;
+        failed = true;
+        lacks32Bit = lacks32Bit || sign.lacks32Bit;
+    }
+    if (!failed) return {};
+    if (lacks32Bit)
+        return QStringLiteral(
+            "Wine on this system cannot run 32-bit programs. Install its 32-bit part, or try the "
+            "64-bit executable.");
+    if (is32Bit)
+        return QStringLiteral(
+            "Wine could not start this 32-bit program. A Wine without 32-bit support cannot run "
+            "it: install its 32-bit part, or try the 64-bit executable.");
+    return QStringLiteral("Wine could not start the program; its own messages are in the console.");
 }
 
 }  // namespace corvane::editor

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include <QString>
 
 namespace corvane::editor {
@@ -18,9 +16,9 @@ bool IsWindows64();
 // Why the Run buttons stay disabled when no launcher can run here.
 QString NoLauncherHostReason();
 
-// Starts the launcher `exePath` (full path) as an independent process, its
-// own folder as working folder, and does not wait for it. False when it
-// cannot be started (no Wine, no such file, the start failed).
-bool StartLauncher(const std::string& exePath);
+// Why Wine, having ended with a failure, never ran the program, from what it
+// printed; empty when the failure was the program's own. `is32Bit` tells
+// which launcher it was asked to run.
+QString WineStartFailure(const QString& output, bool is32Bit);
 
 }  // namespace corvane::editor

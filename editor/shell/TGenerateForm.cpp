@@ -24,6 +24,7 @@
 #include "editor/pages/MessageBoxes.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/shell/ConsoleText.h"
+#include "editor/shell/LauncherRun.h"
 #include "editor/shell/LauncherStart.h"
 #include "platform/Files.h"
 
@@ -227,12 +228,34 @@ void TGenerateForm::CopyClipboardBtnClick() {
     QGuiApplication::clipboard()->setText(Lines().join(QLatin1String(ClipboardLineBreak)));
 }
 
-void TGenerateForm::RunExeClick() { RunLauncher(Exe32Path); }
+void TGenerateForm::RunExeClick() { RunLauncher(Exe32Path, true); }
 
-void TGenerateForm::RunExe64Click() { RunLauncher(Exe64Path); }
+void TGenerateForm::RunExe64Click() { RunLauncher(Exe64Path, false); }
 
-void TGenerateForm::RunLauncher(const std::string& path) {
-    if (!StartLauncher(path)) ShowError(this, QStringLiteral("Cannot launch executable"));
+void TGenerateForm::RunLauncher(const std::string& path, bool is32Bit) {
+    // Owned by the console: a launcher still running ends with the editor.
+    auto* run = new LauncherRun(path, is32Bit, this);
+    if (!run->Start()) {
+        const QString reason = run->Reason();
+        delete run;
+        ShowCannotLaunch(reason);
+        return;
+    }
+    const QString name = QString::fromStdString(path);
+    AddLine(QStringLiteral("Running %1").arg(name));
+    connect(run, &LauncherRun::Output, this, &TGenerateForm::AppendLines);
+    connect(run, &LauncherRun::CannotStart, this, [this, run](const QString& reason) {
+        run->deleteLater();
+        ShowCannotLaunch(reason);
+    });
+    connect(run, &LauncherRun::Ended, this, [this, run, name](int exitCode) {
+        run->deleteLater();
+        AddLine(QStringLiteral("%1 ended with exit code %2").arg(name).arg(exitCode));
+    });
+}
+
+void TGenerateForm::ShowCannotLaunch(const QString& reason) {
+    ShowError(this, QStringLiteral("Cannot launch executable"), reason);
 }
 
 void TGenerateForm::reject() {

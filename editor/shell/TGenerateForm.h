@@ -74,7 +74,9 @@ private:
     void AppendLines(const QStringList& lines);
     void FinishGeneration(bool succeeded);
     void SetRunButton(QPushButton* button, bool applicable, bool hostCanRun);
-    void RunLauncher(const std::string& path);
+    // Tries a launcher; its output joins the console's lines as it comes.
+    void RunLauncher(const std::string& path, bool is32Bit);
+    void ShowCannotLaunch(const QString& reason);
     void FitScreenOf(const QWidget* window);
     void CentreOver(const QWidget* window);
 

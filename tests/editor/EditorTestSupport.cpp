@@ -106,6 +106,7 @@ void AnswerNextMessageBox(QMessageBox::StandardButton button, MessageBoxSeen* se
         if (seen) {
             seen->title = box->windowTitle();
             seen->text = box->text();
+            seen->detail = box->informativeText();
             seen->icon = box->icon();
             ++seen->count;
         }

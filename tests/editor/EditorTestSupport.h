@@ -35,6 +35,7 @@ int TakePendingHandlers();
 struct MessageBoxSeen {
     QString title;
     QString text;
+    QString detail;  // the informative text below it
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     int count = 0;
 };

@@ -9,7 +9,9 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProcess>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTextDocument>
 
 #include "EditorTestSupport.h"
@@ -43,15 +45,19 @@ corvane::Project BuildableProject(const Folder& folder, bool with64) {
     return project;
 }
 
+// A fake `wine` in `folder` running the shell script `body`.
+void WriteFakeWine(const Folder& folder, const QByteArray& body) {
+    folder.WriteFile(QStringLiteral("wine"), "#!/bin/sh\n" + body);
+    QFile::setPermissions(folder.Path(QStringLiteral("wine")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 // PATH holds only `folder`: a fake `wine` there when `withWine`, which
 // records its working folder and arguments into wine.log beside it.
 void SetPathWithWine(const Folder& folder, bool withWine) {
-    if (withWine) {
-        folder.WriteFile(QStringLiteral("wine"), "#!/bin/sh\n{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"" +
-                                                     folder.Path(QStringLiteral("wine.log")).toUtf8() + "\"\n");
-        QFile::setPermissions(folder.Path(QStringLiteral("wine")),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    }
+    if (withWine)
+        WriteFakeWine(folder, "{ pwd; for a in \"$@\"; do echo \"$a\"; done; } > \"" +
+                                  folder.Path(QStringLiteral("wine.log")).toUtf8() + "\"\n");
     qputenv("PATH", folder.Path().toUtf8());
 }
 
@@ -70,6 +76,13 @@ private slots:
         originalTemp = qgetenv("TMPDIR");
     }
 
+    void cleanupTestCase() {
+        // The Wine server of the test's prefix ends before its folder goes.
+        if (!qEnvironmentVariableIsEmpty("WINEPREFIX") && !QStandardPaths::findExecutable("wineserver").isEmpty())
+            QProcess::execute(QStandardPaths::findExecutable("wineserver"), {"-k"});
+        wineFolder.reset();
+    }
+
     void init() {
         console = std::make_unique<TGenerateForm>();
         mainWindow = std::make_unique<QWidget>();
@@ -79,6 +92,7 @@ private slots:
         projectFolder = std::make_unique<Folder>();
         workFolder = std::make_unique<Folder>();
         pathFolder = std::make_unique<Folder>();
+        if (!wineFolder) wineFolder = std::make_unique<Folder>();  // one Wine prefix for the run
         qputenv("TMPDIR", workFolder->Path().toUtf8());
         QDir::setCurrent(QDir::rootPath());  // generation must not depend on it
     }
@@ -238,24 +252,122 @@ private slots:
         QTest::mouseClick(console->DismissButton, Qt::LeftButton);
     }
 
+    void aLauncherThatCannotStartIsReported_data() {
+        QTest::addColumn<bool>("withWine");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file gone") << true << "The file does not exist: ";
+        QTest::newRow("no Wine") << false << "Wine was not found on PATH";
+    }
     void aLauncherThatCannotStartIsReported() {
+        QFETCH(bool, withWine);
+        QFETCH(QString, reason);
         SetPathWithWine(*pathFolder, true);
         QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
         console->Generate(mainWindow.get(), BuildableProject(*projectFolder, false));
         QVERIFY(finished.wait(60000));
-        QVERIFY(QFile::remove(projectFolder->Path("shop.exe")));
+        if (withWine)
+            QVERIFY(QFile::remove(projectFolder->Path("shop.exe")));
+        else
+            SetPathWithWine(*workFolder, false);  // Wine went away since
         const QStringList before = console->Lines();
 
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Ok, &seen);
-        QTest::mouseClick(console->RunExe, Qt::LeftButton);
+        console->RunExeClick();
         QCOMPARE(seen.count, 1);
         QCOMPARE(seen.title, QStringLiteral("Error"));
         QCOMPARE(seen.text, QStringLiteral("Cannot launch executable"));
+        QVERIFY2(seen.detail.startsWith(reason), qPrintable(seen.detail));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(console->Lines(), before);
         QVERIFY(!QFileInfo::exists(pathFolder->Path(QStringLiteral("wine.log"))));
         QTest::mouseClick(console->DismissButton, Qt::LeftButton);
+    }
+
+    // Both streams, in the order printed, while the launcher still runs; a
+    // last line without its break when it ends.
+    void aLaunchersOutputShowsAsItRuns() {
+        const QString go = pathFolder->Path(QStringLiteral("go"));
+        WriteFakeWine(*pathFolder,
+                      "PATH=/usr/bin:/bin\necho 'out one'\necho 'err one' >&2\n"
+                      "i=0; while [ ! -e '" +
+                          go.toUtf8() +
+                          "' ] && [ $i -lt 400 ]; do sleep 0.05; "
+                          "i=$((i+1)); done\nprintf 'out two\\r\\n'\nprintf 'no break' >&2\nexit 3\n");
+        qputenv("PATH", pathFolder->Path().toUtf8());
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        console->Generate(mainWindow.get(), BuildableProject(*projectFolder, false));
+        QVERIFY(finished.wait(60000));
+        const int before = console->Lines().size();
+        const QString exe = projectFolder->Path("shop.exe");
+
+        QTest::mouseClick(console->RunExe, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(console->Lines().mid(before), (QStringList{"Running " + exe, "out one", "err one"}),
+                                  10000);
+        QVERIFY(!QFileInfo::exists(go));  // so the launcher is still running
+        QFile(go).open(QIODevice::WriteOnly);
+        QTRY_COMPARE_WITH_TIMEOUT(console->Lines().mid(before + 3),
+                                  (QStringList{"out two", "no break", exe + " ended with exit code 3"}), 10000);
+        QTest::mouseClick(console->DismissButton, Qt::LeftButton);
+    }
+
+    // Wine starts, finds it cannot run a 32-bit program and ends: that is
+    // reported as a launcher that cannot start, with the reason.
+    void a32BitLauncherOnAWineWithout32BitSupport_data() {
+        QTest::addColumn<QByteArray>("wineDebug");
+        QTest::newRow("Wine's messages") << QByteArray();
+        QTest::newRow("Wine quiet") << QByteArray("-all");
+    }
+    void a32BitLauncherOnAWineWithout32BitSupport() {
+        QFETCH(QByteArray, wineDebug);
+        const QString wine = QStandardPaths::findExecutable(QStringLiteral("wine"), {"/usr/bin"});
+        if (wine.isEmpty() || QFileInfo::exists(QStringLiteral("/usr/lib/wine/wine")))
+            QSKIP("needs Debian's Wine without its 32-bit part");
+        qputenv("PATH", QFileInfo(wine).absolutePath().toUtf8());
+        const QByteArray previousDebug = qgetenv("WINEDEBUG");
+        qputenv("WINEDEBUG", wineDebug);
+        if (wineDebug.isEmpty()) qunsetenv("WINEDEBUG");
+        qputenv("WINEPREFIX", wineFolder->Path("prefix").toUtf8());
+        QSignalSpy finished(console.get(), &TGenerateForm::GenerationFinished);
+        console->Generate(mainWindow.get(), BuildableProject(*projectFolder, false));
+        QVERIFY(finished.wait(60000));
+
+        MessageBoxSeen seen;
+        AnswerNextMessageBox(QMessageBox::Ok, &seen);
+        QTest::mouseClick(console->RunExe, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(seen.count, 1, 120000);
+        qputenv("WINEDEBUG", previousDebug);
+        QCOMPARE(seen.text, QStringLiteral("Cannot launch executable"));
+        QVERIFY2(seen.detail.contains("32-bit"), qPrintable(seen.detail));
+        QVERIFY(!console->Lines().constLast().contains("ended with exit code"));
+        QTest::mouseClick(console->DismissButton, Qt::LeftButton);
+    }
+
+    void wineStartFailures_data() {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("is32Bit");
+        QTest::addColumn<QString>("reason");  // the start of it; empty for none
+        QTest::newRow("Debian's hint") << "it looks like wine32 is missing, you should install it." << true
+                                       << "Wine on this system cannot run 32-bit programs.";
+        QTest::newRow("no WoW64 libraries") << "00fc:err:module:load_wow64_ntdll failed to load" << true
+                                            << "Wine on this system cannot run 32-bit programs.";
+        QTest::newRow("start program, 32-bit")
+            << "Application could not be started, or no application associated with the specified file." << true
+            << "Wine could not start this 32-bit program.";
+        QTest::newRow("wrong format, 64-bit")
+            << "wine: Bad EXE format for Z:\\p\\a64.exe." << false << "Wine could not start the program";
+        QTest::newRow("the program's own failure") << "Exception in thread \"main\" java.lang.Error" << true << "";
+        QTest::newRow("nothing printed") << "" << false << "";
+    }
+    void wineStartFailures() {
+        QFETCH(QString, output);
+        QFETCH(bool, is32Bit);
+        QFETCH(QString, reason);
+        const QString found = WineStartFailure(output, is32Bit);
+        if (reason.isEmpty())
+            QCOMPARE(found, QString());
+        else
+            QVERIFY2(found.startsWith(reason), qPrintable(found));
     }
 
     void failedGenerationEndsWithTheFailureLineAndOnlyDismiss() {
@@ -309,6 +421,7 @@ private:
     std::unique_ptr<Folder> projectFolder;
     std::unique_ptr<Folder> workFolder;
     std::unique_ptr<Folder> pathFolder;
+    std::unique_ptr<Folder> wineFolder;
 };
 
 CORVANE_EDITOR_TEST_MAIN(ProgressConsoleTest)
