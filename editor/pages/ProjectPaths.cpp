@@ -7,8 +7,8 @@ namespace corvane::editor {
 
 namespace {
 
-// A rooted path's root ("/", "\\", "C:\", "C:") and its names, "." and empty
-// ones left out.
+// A rooted path's root ("/", "\\", "C:\", "C:") and its names: "." and empty
+// ones left out, ".." taking away the name before it (none at the root).
 struct SplitPath {
     std::string_view root;
     std::vector<std::string_view> names;
@@ -24,7 +24,11 @@ SplitPath Split(std::string_view path) {
         std::size_t end = start;
         while (end < path.size() && !IsPathSeparator(path[end])) ++end;
         const std::string_view name = path.substr(start, end - start);
-        if (!name.empty() && name != ".") split.names.push_back(name);
+        if (name == "..") {
+            if (!split.names.empty()) split.names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            split.names.push_back(name);
+        }
         start = end + 1;
     }
     return split;
@@ -69,8 +73,6 @@ std::string MakeRelativeToProject(std::string_view projectFile, std::string_view
 
 std::optional<std::string> PathFromProjectFolder(std::string_view projectFile, std::string_view path) {
     if (projectFile.empty()) return std::nullopt;
-    const std::string inside = MakeRelativeToProject(projectFile, path);
-    if (inside != path) return inside;
     const SplitPath from = Split(FolderOf(projectFile));
     const SplitPath to = Split(path);
     if (!SameRoot(from.root, to.root)) return std::nullopt;

@@ -23,8 +23,9 @@ std::string MakeRelativeToProject(std::string_view projectFile, std::string_view
 
 // The rooted `path` as seen from the folder of `projectFile`, climbing out of
 // it with ".." where the path lies elsewhere ("/w/lib/x.jar" from
-// "/w/app/a.cvp" -> "../lib/x.jar"). None when there is no such form: the
-// project has no file yet, or the two start at different roots (drives).
+// "/w/app/a.cvp" -> "../lib/x.jar"; ".." in `path` taken away). None when
+// there is no such form: the project has no file yet, or the two start at
+// different roots (drives).
 std::optional<std::string> PathFromProjectFolder(std::string_view projectFile, std::string_view path);
 
 // An icon beside the project file is kept by name only: the file name part of

@@ -41,6 +41,10 @@ void TMainForm::NewProjectfromExecutableJARClick() {
     WriteCurrentDir(std::string(FolderOf(jar)));
     std::optional<corvane::Project> project = ProjectFromExecutableJar(jar, this);
     if (!project) return;
+    // Beside the JAR may be a build's output folder, which a clean build deletes.
+    const std::optional<std::string> projectFile = ChooseJarProjectFile(ProposedProjectFile(jar), this);
+    if (!projectFile) return;
+    MoveJarProject(*project, jar, *projectFile);
     WorkingProject = *project;
     ShowReplacedProject(true);
     // The message says the project was created: it is, on disk.

@@ -147,6 +147,19 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title) {
     });
 }
 
+void AcceptNextFileDialog(QString* proposed) {
+    OnNextModal([proposed](QWidget* widget) {
+        auto* dialog = qobject_cast<QFileDialog*>(widget);
+        if (!dialog) {
+            qWarning("Expected a file dialog, got %s", qPrintable(widget->windowTitle()));
+            static_cast<QDialog*>(widget)->reject();
+            return;
+        }
+        *proposed = dialog->selectedFiles().value(0);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept) {
     OnNextModal([prepare = std::move(prepare), accept](QWidget* widget) {
         prepare(widget);

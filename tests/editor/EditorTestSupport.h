@@ -47,6 +47,10 @@ void AnswerNextMessageBox(QMessageBox::StandardButton button, MessageBoxSeen* se
 // The dialog's title is recorded in `title` when given.
 void ChooseInNextFileDialog(const QStringList& paths, QString* title = nullptr);
 
+// Accepts the next file dialog with the file it proposes, recorded (full
+// path) in `proposed`.
+void AcceptNextFileDialog(QString* proposed);
+
 // Accepts or rejects the next dialog after `prepare` has worked on it.
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
 

@@ -11,6 +11,7 @@
 #include "EditorTestSupport.h"
 #include "editor/pages/TWelcomeForm.h"
 #include "editor/shell/DesktopShell.h"
+#include "editor/shell/NewProjects.h"
 #include "editor/shell/Preferences.h"
 
 using namespace corvane::editor;
@@ -42,12 +43,15 @@ private slots:
                                     "Class-Path: lib/a.jar lib/b.jar\r\n\r\n");
         QString title;
         ChooseInNextFileDialog({jar}, &title);
+        QString proposed;
+        AcceptNextFileDialog(&proposed);
         MessageBoxSeen info;
         AnswerNextMessageBox(QMessageBox::Ok, &info);
         Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
 
         QCOMPARE(title, QStringLiteral("Select executable JAR file"));
         const QString project = folder->Path("dist/shop.cvp");
+        QCOMPARE(proposed, project);  // beside a JAR that is no build's output
         QCOMPARE(info.title, QStringLiteral("Information"));
         QCOMPARE(info.icon, QMessageBox::Information);
         QCOMPARE(info.text, "A project for this executable JAR file has been created for you:\n\n" + project);
@@ -64,6 +68,108 @@ private slots:
         QCOMPARE(saved.Classpath, std::string("shop.jar;|lib/a.jar;|lib/b.jar"));
         QCOMPARE(ReadCurrentDir(), folder->StdPath("dist"));
         QCOMPARE(Find<QStackedWidget>(*form, "TabSheets")->currentIndex(), 0);
+    }
+
+    void theProjectFileIsProposedBesideTheBuildOutput_data() {
+        QTest::addColumn<QString>("jar");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("beside the JAR") << "/p/dist/app.jar"
+                                        << "/p/dist/app.cvp";
+        QTest::newRow("Maven") << "/p/target/app.jar"
+                               << "/p/app.cvp";
+        QTest::newRow("Gradle") << "/p/build/libs/app.jar"
+                                << "/p/app.cvp";
+        QTest::newRow("at the root") << "/target/app.jar"
+                                     << "/app.cvp";
+        QTest::newRow("a build folder further up") << "/build/p/dist/app.jar"
+                                                   << "/build/p/dist/app.cvp";
+        QTest::newRow("no extension") << "/p/target/app"
+                                      << "/p/app.cvp";
+    }
+    void theProjectFileIsProposedBesideTheBuildOutput() {
+        QFETCH(QString, jar);
+        QFETCH(QString, proposed);
+        QCOMPARE(QString::fromStdString(ProposedProjectFile(jar.toStdString())), proposed);
+    }
+
+    // The manifest names the class path from the JAR's folder; the project
+    // names it from its own.
+    void aBuildsJarMakesAProjectBesideTheOutputFolder_data() {
+        QTest::addColumn<QString>("jarFolder");
+        QTest::newRow("Maven") << "target";
+        QTest::newRow("Gradle") << "build/libs";
+    }
+    void aBuildsJarMakesAProjectBesideTheOutputFolder() {
+        QFETCH(QString, jarFolder);
+        folder->MakeFolder(jarFolder);
+        const QString jar = MakeJar(jarFolder + "/shop.jar",
+                                    "Manifest-Version: 1.0\r\nMain-Class: com.acme.Shop\r\n"
+                                    "Class-Path: lib/a.jar ../shared/b.jar\r\n\r\n");
+        ChooseInNextFileDialog({jar});
+        QString proposed;
+        AcceptNextFileDialog(&proposed);
+        MessageBoxSeen info;
+        AnswerNextMessageBox(QMessageBox::Ok, &info);
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
+
+        const QString project = folder->Path("shop.cvp");
+        QCOMPARE(proposed, project);
+        QCOMPARE(info.text, "A project for this executable JAR file has been created for you:\n\n" + project);
+        corvane::Project saved;
+        saved.Load(project.toStdString());
+        const QString parent = QFileInfo(jarFolder).path();  // "." or "build"
+        const QString shared = parent == "." ? "shared/b.jar" : parent + "/shared/b.jar";
+        QCOMPARE(QString::fromStdString(saved.Classpath),
+                 jarFolder + "/shop.jar;|" + jarFolder + "/lib/a.jar;|" + shared);
+        QCOMPARE(saved.TargetExe, std::string("shop.exe"));
+    }
+
+    // A clean build deletes its output folder: the project goes there only
+    // when the user says so.
+    void savingIntoTheOutputFolderAsksFirst_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("saved");  // empty: no project made
+        QTest::newRow("yes") << int(QMessageBox::Yes) << "target/shop.cvp";
+        QTest::newRow("no, choose again") << int(QMessageBox::No) << "elsewhere/shop.cvp";
+        QTest::newRow("cancel") << int(QMessageBox::Cancel) << "";
+    }
+    void savingIntoTheOutputFolderAsksFirst() {
+        QFETCH(int, answer);
+        QFETCH(QString, saved);
+        folder->MakeFolder("target");
+        folder->MakeFolder("elsewhere");
+        const QString jar = MakeJar("target/shop.jar", "Manifest-Version: 1.0\r\nMain-Class: a.Shop\r\n\r\n");
+        ShowProject(*form, ValidProject(folder->StdPath("old.cvp")));
+        ChooseInNextFileDialog({jar});
+        ChooseInNextFileDialog({folder->Path("target/shop.cvp")});
+        MessageBoxSeen question;
+        AnswerNextMessageBox(QMessageBox::StandardButton(answer), &question);
+        if (answer == QMessageBox::No) ChooseInNextFileDialog({folder->Path("elsewhere/shop.cvp")});
+        if (!saved.isEmpty()) AnswerNextMessageBox(QMessageBox::Ok);
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
+
+        QCOMPARE(question.title, QStringLiteral("Confirmation"));
+        QVERIFY2(question.text.contains(folder->Path("target")), qPrintable(question.text));
+        QCOMPARE(QFileInfo::exists(folder->Path("target/shop.cvp")), saved == "target/shop.cvp");
+        if (saved.isEmpty()) {
+            QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("old.cvp"));
+            return;
+        }
+        QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath(saved));
+        corvane::Project project;
+        project.Load(folder->StdPath(saved));
+        QCOMPARE(QString::fromStdString(project.Classpath),
+                 QString(saved == "target/shop.cvp" ? "shop.jar;" : "../target/shop.jar;"));
+    }
+
+    void cancellingTheProjectFileDialogChangesNothing() {
+        const QString jar = MakeJar("app.jar", "Manifest-Version: 1.0\r\nMain-Class: a.App\r\n\r\n");
+        ShowProject(*form, ValidProject(folder->StdPath("old.cvp")));
+        ChooseInNextFileDialog({jar});
+        ChooseInNextFileDialog({});
+        Find<QAction>(*form, "NewProjectfromExecutableJAR")->trigger();
+        QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("old.cvp"));
+        QVERIFY(!QFileInfo::exists(folder->Path("app.cvp")));
     }
 
     void failuresLeaveTheProjectAsItWas_data() {
@@ -114,6 +220,7 @@ private slots:
             static_cast<QDialog*>(welcome)->accept();
         });
         ChooseInNextFileDialog({jar});
+        ChooseInNextFileDialog({folder->Path("app.cvp")});
         AnswerNextMessageBox(QMessageBox::Ok);
         shell->FormActivate();
         QCOMPARE(form->WorkingProject.ProjectFile, folder->StdPath("app.cvp"));

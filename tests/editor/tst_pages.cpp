@@ -112,6 +112,9 @@ private slots:
         QTest::newRow("doubled separators") << "/work//app/shop.cvp"
                                             << "/work/lib//a.jar"
                                             << "../lib/a.jar";
+        QTest::newRow("climbing inside the path") << "/work/app/shop.cvp"
+                                                  << "/work/app/target/../lib/a.jar"
+                                                  << "lib/a.jar";
         QTest::newRow("Windows sibling") << "C:\\work\\app\\shop.cvp"
                                          << "c:\\work\\lib\\a.jar"
                                          << "..\\lib\\a.jar";
