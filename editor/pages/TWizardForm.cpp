@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "core/project/Errors.h"
+#include "core/project/Project.h"
 #include "editor/pages/MessageBoxes.h"
 #include "editor/pages/PageWidgets.h"
 #include "editor/pages/ProjectPaths.h"
@@ -102,8 +104,8 @@ TWizardForm::TWizardForm(QWidget* owner) : QDialog(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
 
     TabSheets = Named(new QStackedWidget, "TabSheets");
-    for (QWidget* step : {NewProjectStep(), NewExecutableStep(), NewIconStep(), NewMainClassStep(), NewTypeStep(),
-                          NewJarStep(), NewReadyStep()})
+    for (QWidget* step : {NewProjectStep(), NewExecutableStep(), NewIconStep(), NewJarStep(), NewMainClassStep(),
+                          NewTypeStep(), NewReadyStep()})
         TabSheets->addWidget(step);
 
     BackButton = Named(new QPushButton(QStringLiteral("< &Back")), "BackButton");
@@ -173,10 +175,12 @@ QWidget* TWizardForm::NewIconStep() {
 QWidget* TWizardForm::NewMainClassStep() {
     MainClass = Named(new QLineEdit, "MainClass");
     connect(MainClass, &QLineEdit::textChanged, this, &TWizardForm::MainClassChange);
-    return NewStep("Step4", QStringLiteral("Please specify the Java class which contains your application main method"),
+    return NewStep("Step5", QStringLiteral("Please specify the Java class which contains your application main method"),
                    QStringLiteral("Specify the fully qualified name of the class that contains the main() method "
                                   "of your application, for example com.example.shop.ShopApplication. The main() "
-                                  "method must have the signature public static void main(String[] args)."),
+                                  "method must have the signature public static void main(String[] args). When "
+                                  "one of your JAR files names its main class in its manifest, that class is filled "
+                                  "in for you."),
                    NewInput(new QLabel(QStringLiteral("Application main class:")), MainClass));
 }
 
@@ -187,7 +191,7 @@ QWidget* TWizardForm::NewTypeStep() {
     input->addWidget(new QLabel(QStringLiteral("Application type:")));
     input->addWidget(ConsoleApp);
     input->addWidget(GuiApp);
-    return NewStep("Step5", QStringLiteral("Please specify the application type"),
+    return NewStep("Step6", QStringLiteral("Please specify the application type"),
                    QStringLiteral("Specify whether your application is a console or graphical one. If your program "
                                   "uses System.in and System.out for interacting with the user, then it is a "
                                   "console application. If it uses AWT or Swing to create windows and dialog boxes, "
@@ -215,7 +219,7 @@ QWidget* TWizardForm::NewJarStep() {
     auto* input = new QVBoxLayout;
     input->addWidget(label);
     input->addLayout(row);
-    return NewStep("Step6", QStringLiteral("Please specify all the JAR files required by your application"),
+    return NewStep("Step4", QStringLiteral("Please specify all the JAR files required by your application"),
                    QStringLiteral("Add all the JAR files which are required by your application to the list box "
                                   "below. This includes your application classes as well as any utility libraries. "
                                   "The JAR files will be copied to the project folder if they are not already "
@@ -264,6 +268,7 @@ void TWizardForm::ClearPages() {
     MainClass->clear();
     GuiApp->setChecked(true);
     JarFiles->clear();
+    proposedMainClass_.clear();
     NextButton->setEnabled(false);
     BackButton->setEnabled(false);
     FinishButton->setEnabled(false);
@@ -327,8 +332,9 @@ void TWizardForm::NextButtonClick() {
         ExeName->setText(base + QStringLiteral(".exe"));
         ExeName64->setText(base + QStringLiteral("64.exe"));
     }
-    ShowStep(step + 1);
     const int next = step + 1;
+    if (next == MainClassStep) ProposeMainClass();
+    ShowStep(next);
     BackButton->setEnabled(true);
     FinishButton->setEnabled(next == ReadyStep);
     NextButton->setEnabled(next != ReadyStep && (next != MainClassStep || !MainClass->text().isEmpty()) &&
@@ -369,6 +375,21 @@ void TWizardForm::AddJarButtonClick() {
 void TWizardForm::RemoveJarButtonClick() {
     qDeleteAll(JarFiles->selectedItems());
     UpdateNextAfterJarChange();
+}
+
+void TWizardForm::ProposeMainClass() {
+    if (!MainClass->text().isEmpty() && MainClass->text() != proposedMainClass_) return;
+    for (int row = 0; row < JarFiles->count(); ++row) {
+        corvane::Project manifest;
+        try {
+            if (!manifest.ReadJarManifest(JarFiles->item(row)->text().toStdString())) continue;
+        } catch (const CppException&) {
+            continue;  // a library JAR without a manifest, or one that cannot be read
+        }
+        proposedMainClass_ = QString::fromStdString(manifest.AppClass);
+        MainClass->setText(proposedMainClass_);
+        return;
+    }
 }
 
 void TWizardForm::UpdateNextAfterJarChange() { NextButton->setEnabled(JarFiles->count() > 0); }

@@ -25,14 +25,15 @@ struct WizardAnswers {
     std::vector<std::string> jarFiles;  // full paths, in list order
 };
 
-// The seven steps from a project file name to the JAR files of a new
+// The seven steps from a project file name to the application type of a new
 // project. Each step is checked before the next one shows; nothing reaches a
 // project unless the wizard closes with Finish.
 class TWizardForm : public QDialog {
     Q_OBJECT
 
 public:
-    enum Step { ProjectStep, ExecutableStep, IconStep, MainClassStep, TypeStep, JarStep, ReadyStep };
+    // The JARs come before the main class, which an executable JAR's manifest names.
+    enum Step { ProjectStep, ExecutableStep, IconStep, JarStep, MainClassStep, TypeStep, ReadyStep };
 
     explicit TWizardForm(QWidget* owner);
 
@@ -67,6 +68,9 @@ private:
     bool CheckStep();
     void ShowStep(int step);
     void UpdateNextAfterJarChange();
+    // Fills the main class from the first listed JAR whose manifest names
+    // one, unless the user typed a class of their own.
+    void ProposeMainClass();
     void ShowCheckError(const QString& message);
 
     QStackedWidget* TabSheets = nullptr;
@@ -91,6 +95,8 @@ private:
     QFileDialog* OpenProjectDialog = nullptr;
     QFileDialog* OpenIconDialog = nullptr;
     QFileDialog* OpenJarDialog = nullptr;
+
+    QString proposedMainClass_;  // the last class ProposeMainClass filled in
 };
 
 }  // namespace corvane::editor

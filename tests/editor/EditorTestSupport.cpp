@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
+#include <QProcess>
 #include <QRadioButton>
 #include <QDir>
 #include <QFile>
@@ -145,6 +146,18 @@ void ChooseInNextFileDialog(const QStringList& paths, QString* title) {
         }
         static_cast<QDialog*>(dialog)->accept();  // runs the file dialog's own checks
     });
+}
+
+QString MakeJar(const Folder& folder, const QString& name, const QByteArray& manifest) {
+    Folder staging;
+    const QString member = manifest.isEmpty() ? QStringLiteral("Main.class") : QStringLiteral("META-INF/MANIFEST.MF");
+    staging.MakeFolder("META-INF");
+    staging.WriteFile(member, manifest.isEmpty() ? QByteArray("\xCA\xFE\xBA\xBE") : manifest);
+    QProcess zip;
+    zip.setWorkingDirectory(staging.Path());
+    zip.start(QStringLiteral("zip"), {"-q", "-X", folder.Path(name), member});
+    if (!zip.waitForFinished() || zip.exitCode() != 0) qFatal("zip failed: %s", zip.readAllStandardError().constData());
+    return folder.Path(name);
 }
 
 void AcceptNextFileDialog(QString* proposed) {

@@ -86,6 +86,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// A JAR `name` in `folder` made with the zip tool: the manifest, or without
+// one only a class file. Returns its full path.
+QString MakeJar(const Folder& folder, const QString& name, const QByteArray& manifest);
+
 // A project with every check passing; `file` empty keeps it without a file.
 corvane::Project ValidProject(const std::string& file);
 

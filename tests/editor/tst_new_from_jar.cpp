@@ -228,19 +228,8 @@ private slots:
     }
 
 private:
-    // A JAR made with the zip tool: the manifest, or without one only a class file.
     QString MakeJar(const QString& name, const QByteArray& manifest) {
-        Folder staging;
-        const QString member =
-            manifest.isEmpty() ? QStringLiteral("Main.class") : QStringLiteral("META-INF/MANIFEST.MF");
-        staging.MakeFolder("META-INF");
-        staging.WriteFile(member, manifest.isEmpty() ? QByteArray("\xCA\xFE\xBA\xBE") : manifest);
-        QProcess zip;
-        zip.setWorkingDirectory(staging.Path());
-        zip.start(QStringLiteral("zip"), {"-q", "-X", folder->Path(name), member});
-        if (!zip.waitForFinished() || zip.exitCode() != 0)
-            qFatal("zip failed: %s", zip.readAllStandardError().constData());
-        return folder->Path(name);
+        return corvane::editor::test::MakeJar(*folder, name, manifest);
     }
 
     std::unique_ptr<Folder> folder;

@@ -79,10 +79,10 @@ private slots:
                                                   << "Invalid executable extension";
         QTest::newRow("executable not .exe") << 1 << "shop.bin"
                                              << "Invalid executable extension";
-        QTest::newRow("no main class") << 3 << ""
-                                       << "Application main class cannot be blank!";
-        QTest::newRow("no JAR file") << 5 << ""
+        QTest::newRow("no JAR file") << int(TWizardForm::JarStep) << ""
                                      << "You must add at least one JAR file!";
+        QTest::newRow("no main class") << int(TWizardForm::MainClassStep) << ""
+                                       << "Application main class cannot be blank!";
     }
     void theStepsCheckWhatTheyCollect() {
         QFETCH(int, step);
@@ -93,7 +93,7 @@ private slots:
         else
             ReachStep(step);
         if (step == 1) Retype(Child<QLineEdit>(wizard.get(), "ExeName"), value);
-        if (step == 3) Retype(Child<QLineEdit>(wizard.get(), "MainClass"), value);
+        if (step == TWizardForm::MainClassStep) Retype(Child<QLineEdit>(wizard.get(), "MainClass"), value);
         MessageBoxSeen seen;
         AnswerNextMessageBox(QMessageBox::Ok, &seen);
         wizard->NextButtonClick();  // the button itself is disabled for most of these
@@ -132,16 +132,8 @@ private slots:
     }
 
     void theButtonsFollowTheSteps() {
-        ReachStep(3);
+        ReachStep(TWizardForm::JarStep);
         QCOMPARE(Buttons(wizard.get()), QStringLiteral("B--"));
-        QCOMPARE(wizard->focusWidget(), Child<QLineEdit>(wizard.get(), "MainClass"));
-        Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
-        QCOMPARE(Buttons(wizard.get()), QStringLiteral("BN-"));
-        Click(Child<QPushButton>(wizard.get(), "NextButton"));
-        Click(Child<QPushButton>(wizard.get(), "NextButton"));
-        QCOMPARE(wizard->CurrentStep(), 5);
-        QCOMPARE(Buttons(wizard.get()), QStringLiteral("B--"));
-
         folder->WriteFile("a.jar");
         Browse("AddJarButton", folder->Path("a.jar"));
         QCOMPARE(Buttons(wizard.get()), QStringLiteral("BN-"));
@@ -157,17 +149,52 @@ private slots:
         QCOMPARE(Buttons(wizard.get()), QStringLiteral("BN-"));
         Click(Child<QPushButton>(wizard.get(), "NextButton"));
         QCOMPARE(Buttons(wizard.get()), QStringLiteral("BN-"));
+
+        // The main class step follows; a.jar names none, so Next waits for one.
         Click(Child<QPushButton>(wizard.get(), "NextButton"));
-        QCOMPARE(wizard->CurrentStep(), 6);
+        QCOMPARE(wizard->CurrentStep(), int(TWizardForm::MainClassStep));
+        QCOMPARE(Buttons(wizard.get()), QStringLiteral("B--"));
+        QCOMPARE(wizard->focusWidget(), Child<QLineEdit>(wizard.get(), "MainClass"));
+        Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
+        QCOMPARE(Buttons(wizard.get()), QStringLiteral("BN-"));
+        Click(Child<QPushButton>(wizard.get(), "NextButton"));
+        Click(Child<QPushButton>(wizard.get(), "NextButton"));
+        QCOMPARE(wizard->CurrentStep(), int(TWizardForm::ReadyStep));
         QCOMPARE(Buttons(wizard.get()), QStringLiteral("B-F"));
         wizard->NextButtonClick();
-        QCOMPARE(wizard->CurrentStep(), 6);
+        QCOMPARE(wizard->CurrentStep(), int(TWizardForm::ReadyStep));
+    }
+
+    // The JARs come first, so an executable JAR's manifest names the main
+    // class; a class the user typed stays.
+    void theMainClassIsProposedFromAManifest() {
+        MakeJar(*folder, "lib.jar", "Manifest-Version: 1.0\r\n\r\n");
+        MakeJar(*folder, "shop.jar", "Manifest-Version: 1.0\r\nMain-Class: com.acme.Shop\r\n\r\n");
+        MakeJar(*folder, "tool.jar", "Manifest-Version: 1.0\r\nMain-Class: com.acme.Tool\r\n\r\n");
+        ReachStep(TWizardForm::JarStep);
+        for (const char* jar : {"lib.jar", "shop.jar", "tool.jar"}) Browse("AddJarButton", folder->Path(jar));
+        auto* mainClass = Child<QLineEdit>(wizard.get(), "MainClass");
+        Click(Child<QPushButton>(wizard.get(), "NextButton"));
+        QCOMPARE(mainClass->text(), QStringLiteral("com.acme.Shop"));  // the first JAR that names one
+        QCOMPARE(Buttons(wizard.get()), QStringLiteral("BN-"));
+
+        // Back, the executable JAR removed: the proposal follows the list.
+        Click(Child<QPushButton>(wizard.get(), "BackButton"));
+        Child<QListWidget>(wizard.get(), "JarFiles")->item(1)->setSelected(true);
+        Click(Child<QPushButton>(wizard.get(), "RemoveJarButton"));
+        Click(Child<QPushButton>(wizard.get(), "NextButton"));
+        QCOMPARE(mainClass->text(), QStringLiteral("com.acme.Tool"));
+
+        Retype(mainClass, "com.acme.Mine");
+        Click(Child<QPushButton>(wizard.get(), "BackButton"));
+        Click(Child<QPushButton>(wizard.get(), "NextButton"));
+        QCOMPARE(mainClass->text(), QStringLiteral("com.acme.Mine"));
     }
 
     // A fully qualified class name is long: the edits take the step's width.
     void theEditsTakeTheWidthOfTheStep() {
-        ReachStep(3);
-        const int step = Child<QWidget>(wizard.get(), "Step4")->width();
+        ReachStep(TWizardForm::MainClassStep);
+        const int step = Child<QWidget>(wizard.get(), "Step5")->width();
         for (const char* name : {"ProjectName", "ExeName", "ExeName64", "MainClass"})
             QVERIFY2(Child<QLineEdit>(wizard.get(), name)->width() > step * 2 / 3, name);
     }
@@ -197,16 +224,16 @@ private slots:
         folder->WriteIcon("app.ico");
         folder->WriteFile("a.jar");
         folder->WriteFile("b.jar");
-        ReachStep(2);
+        ReachStep(TWizardForm::IconStep);
         Browse("IconBrowse", folder->Path("app.ico"));
-        Click(Child<QPushButton>(wizard.get(), "NextButton"));
-        Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
-        Click(Child<QPushButton>(wizard.get(), "NextButton"));
-        Click(Child<QRadioButton>(wizard.get(), "ConsoleApp"));
         Click(Child<QPushButton>(wizard.get(), "NextButton"));
         Browse("AddJarButton", folder->Path("a.jar"));
         Browse("AddJarButton", folder->Path("b.jar"));
         Browse("AddJarButton", folder->Path("a.jar"));  // listed again, as chosen
+        Click(Child<QPushButton>(wizard.get(), "NextButton"));
+        Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
+        Click(Child<QPushButton>(wizard.get(), "NextButton"));
+        Click(Child<QRadioButton>(wizard.get(), "ConsoleApp"));
         const WizardAnswers answers = wizard->Answers();
         QCOMPARE(answers.projectName, folder->StdPath("Shop.cvp"));
         QCOMPARE(answers.exeName, std::string("Shop.exe"));
@@ -303,7 +330,12 @@ private:
         if (step == 0) return;
         Browse("ProjectBrowse", folder->Path("Shop.cvp"));
         for (int at = 0; at < step; ++at) {
-            if (at == 3) Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
+            if (at == TWizardForm::JarStep) {
+                folder->WriteFile("plain.jar");
+                Browse("AddJarButton", folder->Path("plain.jar"));
+            }
+            if (at == TWizardForm::MainClassStep)
+                Retype(Child<QLineEdit>(wizard.get(), "MainClass"), "com.example.Shop");
             Click(Child<QPushButton>(wizard.get(), "NextButton"));
         }
         QCOMPARE(wizard->CurrentStep(), step);
@@ -322,10 +354,10 @@ private:
         next();
         choose("IconBrowse", icon);
         next();
+        for (const QString& jar : jars) choose("AddJarButton", jar);
+        next();
         Child<QLineEdit>(dialog, "MainClass")->setText(mainClass);
         next();
-        next();
-        for (const QString& jar : jars) choose("AddJarButton", jar);
         next();
     }
 
