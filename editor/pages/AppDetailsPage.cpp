@@ -49,8 +49,9 @@ AppDetailsPage::AppDetailsPage(PageHost& host) : ProjectPage("AppDetails", QStri
 
     MultiInstanceInvokeLabel =
         Named(new QLabel(QStringLiteral("If another instance is detected:")), "MultiInstanceInvokeLabel");
-    MultiInstanceInvoke =
-        NewDropDown("MultiInstanceInvoke", {"Display an error message", "Call main() method with arguments:"});
+    MultiInstanceInvoke = NewDropDown(
+        "MultiInstanceInvoke", {{"Display an error message", MultiInstanceChoice::ShowError},
+                                {"Call main() method with arguments:", MultiInstanceChoice::CallMainWithArguments}});
     MultiInstanceInvokeArgs = Named(new QLineEdit, "MultiInstanceInvokeArgs");
     MultiInstanceInvokeLabel->setBuddy(MultiInstanceInvoke);
     Body()->addWidget(MultiInstanceInvokeLabel);
@@ -69,7 +70,7 @@ void AppDetailsPage::LoadControls(const Project& project) {
     SetFlag(StayInCurrentDir, project.StayInCurrentDir);
     SetText(AppDir, project.AppDir);
     SetText(AppIniFile, project.AppIniFile);
-    MultiInstanceInvoke->setCurrentIndex(project.MultiInstanceInvoke);
+    SetChoice(MultiInstanceInvoke, project.MultiInstanceInvoke);
     SetText(MultiInstanceInvokeArgs, project.MultiInstanceInvokeArgs);
     SetYesNo(AllowMultInstYes, AllowMultInstNo, project.AllowMultipleInstance);
 }
@@ -97,7 +98,7 @@ void AppDetailsPage::RefreshDependents() {
     MultiInstanceInvokeLabel->setEnabled(!multipleAllowed);
     MultiInstanceInvoke->setEnabled(!multipleAllowed);
     MultiInstanceInvokeArgs->setEnabled(!multipleAllowed &&
-                                        MultiInstanceInvoke->currentIndex() != MultiInstanceChoice::ShowError);
+                                        ChoiceValue(MultiInstanceInvoke) != MultiInstanceChoice::ShowError);
 }
 
 }  // namespace corvane::editor

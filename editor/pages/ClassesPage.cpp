@@ -24,6 +24,8 @@ namespace corvane::editor {
 
 namespace {
 
+namespace JarExtraction = contract::JarExtraction;
+
 QLabel* NewNote(const char* name, const char* text) {
     auto* note = Named(new QLabel(QString::fromUtf8(text)), name);
     note->setWordWrap(true);
@@ -45,7 +47,11 @@ QWidget* NewListTab(const char* name, QLabel* note, QPlainTextEdit* list, QPushB
 
 }  // namespace
 
-ClassesPage::ClassesPage(PageHost& host) : ProjectPage("Classes", QStringLiteral("Classpath"), host) {
+ClassesPage::ClassesPage(PageHost& host)
+    : ProjectPage("Classes", QStringLiteral("Classpath"), host),
+      OpenJarDialog(this, "OpenJarDialog", QStringLiteral("Open JAR/ZIP file"),
+                    QStringLiteral("JAR file (*.jar);;ZIP file (*.zip)"), QFileDialog::ExistingFiles,
+                    QFileDialog::AcceptOpen) {
     ClasspathTabSheets = Named(new QTabWidget, "ClasspathTabSheets");
     Classpath = NewListEdit("Classpath");
     ClasspathAddJar = Named(new QPushButton(QStringLiteral("Add &JAR file...")), "ClasspathAddJar");
@@ -65,18 +71,15 @@ ClassesPage::ClassesPage(PageHost& host) : ProjectPage("Classes", QStringLiteral
                               "JAR/ZIP file or a directory. For directories, all JAR/ZIP files in that directory and "
                               "subdirectories will be dynamically embedded to the executable during generation.");
     EmbeddedJarTab = NewListTab("EmbeddedJarTab", JarDelimitLabel, JarFiles, EmbedAddJar, EmbedAddFolder);
-    ExtractJarsLocal =
-        NewDropDown("ExtractJarsLocal", {"Application folder", "Application temp folder", "System temp folder"});
+    ExtractJarsLocal = NewDropDown("ExtractJarsLocal", {{"Application folder", JarExtraction::AppFolder},
+                                                        {"Application temp folder", JarExtraction::AppTempFolder},
+                                                        {"System temp folder", JarExtraction::SystemTempFolder}});
     DeleteJars = Named(new QCheckBox(QStringLiteral("&Delete when application terminates")), "DeleteJars");
     auto* embeddedLayout = static_cast<QGridLayout*>(EmbeddedJarTab->layout());
     embeddedLayout->addLayout(
         NewRow({new QLabel(QStringLiteral("Extract to: ")), ExtractJarsLocal, DeleteJars, nullptr}), 4, 0, 1, 2);
     ClasspathTabSheets->addTab(EmbeddedJarTab, QStringLiteral("Embedded JAR files"));
     Body()->addWidget(ClasspathTabSheets, 1);
-
-    OpenJarDialog = NewFileDialog(this, "OpenJarDialog", QStringLiteral("Open JAR/ZIP file"),
-                                  QStringLiteral("JAR file (*.jar);;ZIP file (*.zip)"), QFileDialog::ExistingFiles,
-                                  QFileDialog::AcceptOpen);
 
     NotifyOn(Classpath, JarFiles, ExtractJarsLocal, DeleteJars);
     connect(ClasspathAddJar, &QPushButton::clicked, this, &ClassesPage::ClasspathAddJarClick);
@@ -88,7 +91,7 @@ ClassesPage::ClassesPage(PageHost& host) : ProjectPage("Classes", QStringLiteral
 void ClassesPage::LoadControls(const Project& project) {
     SetList(JarFiles, project.EmbeddedJars);
     SetFlag(DeleteJars, project.DeleteJars);
-    ExtractJarsLocal->setCurrentIndex(project.ExtractJarsLocal);
+    SetChoice(ExtractJarsLocal, project.ExtractJarsLocal);
     SetList(Classpath, project.Classpath);
 }
 
@@ -96,7 +99,7 @@ void ClassesPage::Store(Project& project) const {
     project.Classpath = ListOf(Classpath);
     project.EmbeddedJars = ListOf(JarFiles);
     project.DeleteJars = Flag(DeleteJars);
-    project.ExtractJarsLocal = Choice<contract::JarExtraction::type>(ExtractJarsLocal);
+    project.ExtractJarsLocal = Choice<JarExtraction::type>(ExtractJarsLocal);
 }
 
 void ClassesPage::ShowClasspathTab() { ClasspathTabSheets->setCurrentWidget(ClasspathTab); }
@@ -132,7 +135,7 @@ void ClassesPage::AppendEntries(QPlainTextEdit* edit, const std::vector<std::str
 }
 
 void ClassesPage::AddJarEntries(QPlainTextEdit* edit) {
-    if (!RunFileDialog(OpenJarDialog, Host().BrowseFolder())) return;
+    if (!RunFileDialog(OpenJarDialog.Get(), Host().BrowseFolder())) return;
     const QStringList files = OpenJarDialog->selectedFiles();
     Host().RememberBrowseFolder(std::string(FolderOf(files.constLast().toStdString())));
     AppendEntries(edit, EntriesFor(edit, files));

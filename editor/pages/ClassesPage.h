@@ -5,11 +5,11 @@
 
 #include <QStringList>
 
+#include "editor/pages/FileDialogs.h"
 #include "editor/pages/ProjectPage.h"
 
 class QCheckBox;
 class QComboBox;
-class QFileDialog;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -61,7 +61,7 @@ private:
     QPushButton* EmbedAddFolder = nullptr;
     QComboBox* ExtractJarsLocal = nullptr;
     QCheckBox* DeleteJars = nullptr;
-    QFileDialog* OpenJarDialog = nullptr;
+    LazyFileDialog OpenJarDialog;
 };
 
 }  // namespace corvane::editor

@@ -23,7 +23,12 @@ int Flag(const QAbstractButton* box) { return box->isChecked() ? 1 : 0; }
 
 void SetFlag(QAbstractButton* box, int value) { box->setChecked(value != 0); }
 
-int ChoiceIndex(const QComboBox* box) { return box->currentIndex(); }
+int ChoiceValue(const QComboBox* box) {
+    const QVariant value = box->currentData();
+    return value.isValid() ? value.toInt() : -1;
+}
+
+void SetChoice(QComboBox* box, int value) { box->setCurrentIndex(box->findData(value)); }
 
 void SetYesNo(QRadioButton* yes, QRadioButton* no, int value) { (value == 1 ? yes : no)->setChecked(true); }
 

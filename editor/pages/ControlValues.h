@@ -23,9 +23,11 @@ void SetList(QPlainTextEdit* edit, const std::string& value);
 int Flag(const QAbstractButton* box);
 void SetFlag(QAbstractButton* box, int value);
 
-// A choice list whose rows are an enumeration's values in order.
-int ChoiceIndex(const QComboBox* box);
-template <class Enum> Enum Choice(const QComboBox* box) { return static_cast<Enum>(ChoiceIndex(box)); }
+// A drop-down list: the field value its chosen row carries, -1 when none is
+// chosen; setting a value no row carries leaves none chosen.
+int ChoiceValue(const QComboBox* box);
+void SetChoice(QComboBox* box, int value);
+template <class Enum> Enum Choice(const QComboBox* box) { return static_cast<Enum>(ChoiceValue(box)); }
 
 // A Yes/No radio pair: Yes for 1, No otherwise.
 void SetYesNo(QRadioButton* yes, QRadioButton* no, int value);

@@ -48,7 +48,10 @@ Redirect::type Redirection(const QRadioButton* none, const QRadioButton* file) {
 
 }  // namespace
 
-ExecutablePage::ExecutablePage(PageHost& host) : ProjectPage("Executable", QStringLiteral("Executable"), host) {
+ExecutablePage::ExecutablePage(PageHost& host)
+    : ProjectPage("Executable", QStringLiteral("Executable"), host),
+      OpenIconDialog(this, "OpenIconDialog", QStringLiteral("Open"), QStringLiteral("Icon (*.ico)"),
+                     QFileDialog::ExistingFile, QFileDialog::AcceptOpen) {
     GraphicalApp = Named(new QRadioButton(QStringLiteral("&Graphical")), "GraphicalApp");
     ConsoleApp = Named(new QRadioButton(QStringLiteral("&Console")), "ConsoleApp");
     AllowAsServiceYes = Named(new QRadioButton(QStringLiteral("&Yes")), "AllowAsServiceYes");
@@ -93,14 +96,16 @@ ExecutablePage::ExecutablePage(PageHost& host) : ProjectPage("Executable", QStri
     StdoutMsg->setChecked(true);
     StderrMsg->setChecked(true);
 
-    ProcessPriority =
-        NewDropDown("ProcessPriority", {"Realtime", "High", "Above Normal", "Normal", "Below Normal", "Idle"});
-    ProcessPriority->setCurrentIndex(contract::Priority::Normal);
+    namespace Priority = contract::Priority;
+    ProcessPriority = NewDropDown("ProcessPriority", {{"Realtime", Priority::Realtime},
+                                                      {"High", Priority::High},
+                                                      {"Above Normal", Priority::AboveNormal},
+                                                      {"Normal", Priority::Normal},
+                                                      {"Below Normal", Priority::BelowNormal},
+                                                      {"Idle", Priority::Idle}});
+    SetChoice(ProcessPriority, Priority::Normal);
     Body()->addLayout(NewRow({NewLabel("Initial process priority"), ProcessPriority, nullptr}));
     Body()->addStretch(1);
-
-    OpenIconDialog = NewFileDialog(this, "OpenIconDialog", QStringLiteral("Open"), QStringLiteral("Icon (*.ico)"),
-                                   QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
 
     NotifyOn(GraphicalApp, ConsoleApp, AllowAsServiceYes, AllowAsServiceNo, StdoutNone, StdoutFile, StdoutMsg,
              StderrNone, StderrFile, StderrMsg);
@@ -123,7 +128,7 @@ QWidget* ExecutablePage::NewRedirectionGroup(const char* title, const char* pref
     message->setObjectName(p + QStringLiteral("Msg"));
     Group(box, {none, file, message});
     edit = Named(new QLineEdit, editName);
-    append = NewDropDown(appendName, {"Overwrite", "Append"});
+    append = NewDropDown(appendName, {{"Overwrite", 0}, {"Append", 1}});
     auto* layout = new QGridLayout(box);
     layout->addWidget(none, 0, 0);
     layout->addWidget(file, 1, 0);
@@ -139,14 +144,14 @@ void ExecutablePage::LoadControls(const Project& project) {
     SetText(AppIcon, project.AppIcon);
     SetText(TargetExe, project.TargetExe);
     SetText(TargetExe64, project.TargetExe64);
-    ProcessPriority->setCurrentIndex(project.ProcessPriority);
+    SetChoice(ProcessPriority, project.ProcessPriority);
 
     SetRedirection(StdoutNone, StdoutFile, StdoutMsg, project.RedirectStdOutType);
     SetRedirection(StderrNone, StderrFile, StderrMsg, project.RedirectStdErrType);
     SetText(RedirectStdOut, project.RedirectStdOut);
     SetText(RedirectStdErr, project.RedirectStdErr);
-    StdOutAppend->setCurrentIndex(project.StdOutAppend);
-    StdErrAppend->setCurrentIndex(project.StdErrAppend);
+    SetChoice(StdOutAppend, project.StdOutAppend);
+    SetChoice(StdErrAppend, project.StdErrAppend);
 
     SetYesNo(AllowAsServiceYes, AllowAsServiceNo, project.AllowAsService);
 }
@@ -159,10 +164,10 @@ void ExecutablePage::Store(Project& project) const {
     project.AllowAsService = Flag(AllowAsServiceYes);
     project.RedirectStdOutType = Redirection(StdoutNone, StdoutFile);
     project.RedirectStdOut = TextOf(RedirectStdOut);
-    project.StdOutAppend = StdOutAppend->currentIndex();
+    project.StdOutAppend = ChoiceValue(StdOutAppend);
     project.RedirectStdErrType = Redirection(StderrNone, StderrFile);
     project.RedirectStdErr = TextOf(RedirectStdErr);
-    project.StdErrAppend = StdErrAppend->currentIndex();
+    project.StdErrAppend = ChoiceValue(StdErrAppend);
     project.ProcessPriority = Choice<contract::Priority::type>(ProcessPriority);
 }
 
@@ -176,7 +181,7 @@ void ExecutablePage::RefreshDependents() {
         RedirectStdOut->text() == RedirectStdErr->text()) {
         StdErrAppend->setEnabled(false);
         const QSignalBlocker blocker(StdErrAppend);
-        StdErrAppend->setCurrentIndex(StdOutAppend->currentIndex());
+        SetChoice(StdErrAppend, ChoiceValue(StdOutAppend));
     }
 }
 
@@ -200,8 +205,8 @@ void ExecutablePage::ShortenIconPath(const std::string& projectPath) {
 void ExecutablePage::AppIconExit() { RefreshIconPreview(); }
 
 void ExecutablePage::BrowseIconClick() {
-    if (!RunFileDialog(OpenIconDialog, Host().BrowseFolder())) return;
-    const std::string chosen = ChosenPath(OpenIconDialog);
+    if (!RunFileDialog(OpenIconDialog.Get(), Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenIconDialog.Get());
     SetText(AppIcon, chosen);
     ShortenIconPath(Host().WorkingProject().ProjectFile);
     Host().RememberBrowseFolder(std::string(FolderOf(chosen)));

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "editor/pages/FileDialogs.h"
 #include "editor/pages/ProjectPage.h"
 
 class QComboBox;
-class QFileDialog;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -64,7 +64,7 @@ private:
     QLineEdit* RedirectStdErr = nullptr;
     QComboBox* StdErrAppend = nullptr;
     QComboBox* ProcessPriority = nullptr;
-    QFileDialog* OpenIconDialog = nullptr;
+    LazyFileDialog OpenIconDialog;
 };
 
 }  // namespace corvane::editor

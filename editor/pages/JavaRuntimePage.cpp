@@ -19,8 +19,10 @@
 
 namespace corvane::editor {
 
-JavaRuntimePage::JavaRuntimePage(PageHost& host, TJvmSearchOrderForm& searchOrder)
-    : ProjectPage("JavaRuntime", QStringLiteral("Java Runtime"), host), JvmSearchOrderForm(searchOrder) {
+JavaRuntimePage::JavaRuntimePage(PageHost& host)
+    : ProjectPage("JavaRuntime", QStringLiteral("Java Runtime"), host),
+      OpenExeDialog(this, "OpenExeDialog", QStringLiteral("Open EXE file"), QStringLiteral("EXE file (*.exe)"),
+                    QFileDialog::ExistingFile, QFileDialog::AcceptOpen) {
     JvmMinVer = Named(new QLineEdit, "JvmMinVer");
     Body()->addLayout(NewRow({new QLabel(QStringLiteral("Minimum JVM version:")), JvmMinVer, nullptr}));
 
@@ -68,10 +70,6 @@ JavaRuntimePage::JavaRuntimePage(PageHost& host, TJvmSearchOrderForm& searchOrde
     errLayout->setColumnStretch(1, 1);
     Body()->addWidget(JvmErrPanel);
 
-    OpenExeDialog =
-        NewFileDialog(this, "OpenExeDialog", QStringLiteral("Open EXE file"), QStringLiteral("EXE file (*.exe)"),
-                      QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
-
     // Every field notifies, so an edit of any of them is marked and checked at once.
     NotifyOn(JvmMinVer, JvmDll, JvmErrUrlText, JvmErrExeText, JvmErrMsgOpt, JvmOptions, JvmErrUrlOpt, JvmErrExeOpt);
     connect(ChangeJvmSearchOrder, &QPushButton::clicked, this, &JavaRuntimePage::ChangeJvmSearchOrderClick);
@@ -82,7 +80,7 @@ void JavaRuntimePage::LoadControls(const Project& project) {
     SetText(JvmMinVer, project.JvmMinVer);
     SetText(JvmDll, project.JvmDll);
     SetList(JvmOptions, project.JvmOptions);
-    JvmSearchOrderForm.SetOrder(project.JvmSearchOrder);
+    SearchOrder = project.JvmSearchOrder;
     ShowJvmSearchOrder();
 
     SetFlag(JvmErrMsgOpt, project.JvmErrMsg);
@@ -95,7 +93,7 @@ void JavaRuntimePage::LoadControls(const Project& project) {
 void JavaRuntimePage::Store(Project& project) const {
     project.JvmMinVer = TextOf(JvmMinVer);
     project.JvmDll = TextOf(JvmDll);
-    project.JvmSearchOrder = JvmSearchOrderForm.GetOrder();
+    project.JvmSearchOrder = SearchOrder;
     project.JvmOptions = ListOf(JvmOptions);
     project.JvmErrMsg = Flag(JvmErrMsgOpt);
     project.JvmErrUrl = JvmErrUrlOpt->isChecked() ? TextOf(JvmErrUrlText) : std::string();
@@ -109,18 +107,21 @@ void JavaRuntimePage::RefreshDependents() {
 }
 
 void JavaRuntimePage::ChangeJvmSearchOrderClick() {
-    if (JvmSearchOrderForm.exec() != QDialog::Accepted) return;
+    TJvmSearchOrderForm& dialog = Host().JvmSearchOrderForm();
+    dialog.SetOrder(SearchOrder);
+    if (dialog.exec() != QDialog::Accepted) return;
+    SearchOrder = dialog.GetOrder();
     ShowJvmSearchOrder();
     Notify();  // modified, and the title shows it at once
 }
 
 void JavaRuntimePage::ShowJvmSearchOrder() {
-    JvmSearchOrder->setText(QString::fromStdString(DescribeSearchOrder(JvmSearchOrderForm.GetOrder())));
+    JvmSearchOrder->setText(QString::fromStdString(DescribeSearchOrder(SearchOrder)));
 }
 
 void JavaRuntimePage::JvmErrExeBtnClick() {
-    if (!RunFileDialog(OpenExeDialog, Host().BrowseFolder())) return;
-    const std::string chosen = ChosenPath(OpenExeDialog);
+    if (!RunFileDialog(OpenExeDialog.Get(), Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenExeDialog.Get());
     Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
     SetText(JvmErrExeText, MakeRelativeToProject(chosen));
     Notify();

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "editor/pages/FileDialogs.h"
 #include "editor/pages/ProjectPage.h"
 
 class QCheckBox;
-class QFileDialog;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
 namespace corvane::editor {
-
-class TJvmSearchOrderForm;
 
 // The Java Runtime page: minimum version, private runtime, search order,
 // options and what the launcher does when no runtime is found.
@@ -19,7 +17,7 @@ class JavaRuntimePage : public ProjectPage {
 
 public:
     // `searchOrder` holds the order being edited; it outlives the page.
-    JavaRuntimePage(PageHost& host, TJvmSearchOrderForm& searchOrder);
+    explicit JavaRuntimePage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
     void RefreshDependents() override;
@@ -32,7 +30,7 @@ protected:
     void LoadControls(const corvane::Project& project) override;
 
 private:
-    TJvmSearchOrderForm& JvmSearchOrderForm;
+    std::string SearchOrder;  // the page's JvmSearchOrder; the dialog only edits it
     QLineEdit* JvmMinVer = nullptr;
     QWidget* JvmDllPanel = nullptr;
     QLineEdit* JvmDll = nullptr;
@@ -47,7 +45,7 @@ private:
     QCheckBox* JvmErrExeOpt = nullptr;
     QLineEdit* JvmErrExeText = nullptr;
     QPushButton* JvmErrExeBtn = nullptr;
-    QFileDialog* OpenExeDialog = nullptr;
+    LazyFileDialog OpenExeDialog;
 };
 
 }  // namespace corvane::editor

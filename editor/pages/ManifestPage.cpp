@@ -16,11 +16,17 @@
 
 namespace corvane::editor {
 
-ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLiteral("Manifest"), host) {
-    ManifestFileType = NewDropDown(
-        "ManifestFileType", {"Do not include manifest", "Enable Windows XP visual style",
-                             "Request administrator access under Windows Vista and above",
-                             "Enable visual style and request administrator access ", "Custom manifest file..."});
+ManifestPage::ManifestPage(PageHost& host)
+    : ProjectPage("Manifest", QStringLiteral("Manifest"), host),
+      OpenMftDialog(this, "OpenMftDialog", QStringLiteral("Select manifest file"),
+                    QStringLiteral("Manifest file (*.xml)"), QFileDialog::ExistingFile, QFileDialog::AcceptOpen) {
+    ManifestFileType =
+        NewDropDown("ManifestFileType",
+                    {{"Do not include manifest", ManifestKind::NoManifest},
+                     {"Enable Windows XP visual style", ManifestKind::VisualStyle},
+                     {"Request administrator access under Windows Vista and above", ManifestKind::AdminAccess},
+                     {"Enable visual style and request administrator access ", ManifestKind::VisualStyleAndAdmin},
+                     {"Custom manifest file...", ManifestKind::CustomFile}});
     ManifestFileLabel = Named(new QLabel(QStringLiteral("Custom manifest file:")), "ManifestFileLabel");
     ManifestFile = Named(new QLineEdit, "ManifestFile");
     ManifestFileBtn = NewBrowseButton("ManifestFileBtn");
@@ -31,18 +37,14 @@ ManifestPage::ManifestPage(PageHost& host) : ProjectPage("Manifest", QStringLite
     Body()->addLayout(NewRow({ManifestFile, ManifestFileBtn}));
     Body()->addStretch(1);
 
-    OpenMftDialog =
-        NewFileDialog(this, "OpenMftDialog", QStringLiteral("Select manifest file"),
-                      QStringLiteral("Manifest file (*.xml)"), QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
-
     NotifyOn(ManifestFileType, ManifestFile);
     connect(ManifestFileBtn, &QPushButton::clicked, this, &ManifestPage::ManifestFileBtnClick);
 }
 
-bool ManifestPage::IsCustom() const { return ManifestFileType->currentIndex() == ManifestKind::CustomFile; }
+bool ManifestPage::IsCustom() const { return ChoiceValue(ManifestFileType) == ManifestKind::CustomFile; }
 
 void ManifestPage::LoadControls(const Project& project) {
-    ManifestFileType->setCurrentIndex(project.ManifestFileType);
+    SetChoice(ManifestFileType, project.ManifestFileType);
     SetText(ManifestFile, project.ManifestFileType == ManifestKind::CustomFile ? project.ManifestFile : std::string());
 }
 
@@ -57,8 +59,8 @@ void ManifestPage::RefreshDependents() {
 }
 
 void ManifestPage::ManifestFileBtnClick() {
-    if (!RunFileDialog(OpenMftDialog, Host().BrowseFolder())) return;
-    const std::string chosen = ChosenPath(OpenMftDialog);
+    if (!RunFileDialog(OpenMftDialog.Get(), Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenMftDialog.Get());
     Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
     SetText(ManifestFile, chosen);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editor/pages/FileDialogs.h"
 #include "editor/pages/ProjectPage.h"
 
 class QComboBox;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -32,7 +32,7 @@ private:
     QLabel* ManifestFileLabel = nullptr;
     QLineEdit* ManifestFile = nullptr;
     QPushButton* ManifestFileBtn = nullptr;
-    QFileDialog* OpenMftDialog = nullptr;
+    LazyFileDialog OpenMftDialog;
 };
 
 }  // namespace corvane::editor

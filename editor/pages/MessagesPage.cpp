@@ -15,8 +15,7 @@
 
 namespace corvane::editor {
 
-MessagesPage::MessagesPage(PageHost& host, TLanguageForm& languages)
-    : ProjectPage("Messages", QStringLiteral("Messages"), host), LanguageForm(languages) {
+MessagesPage::MessagesPage(PageHost& host) : ProjectPage("Messages", QStringLiteral("Messages"), host) {
     MessageTabs = Named(new QTabWidget, "MessageTabs");
     AddNewSet = Named(new QPushButton(QStringLiteral("Add &new set...")), "AddNewSet");
     DelCurSet = Named(new QPushButton(QStringLiteral("&Delete current set")), "DelCurSet");
@@ -87,7 +86,7 @@ void MessagesPage::MessageTabsResize() {
 }
 
 void MessagesPage::AddNewSetClick() {
-    const std::optional<std::uint32_t> lcid = LanguageForm.ChooseLanguage();
+    const std::optional<std::uint32_t> lcid = Host().LanguageForm().ChooseLanguage();
     if (!lcid) return;
 
     Project& project = Host().WorkingProject();

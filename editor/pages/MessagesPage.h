@@ -12,8 +12,6 @@ struct MessageSet;
 
 namespace corvane::editor {
 
-class TLanguageForm;
-
 // The Messages page: one tab per message set of the working project, each
 // with a grid of its 21 texts. Adding and deleting a set change the working
 // project at once; the texts reach it when the pages are stored.
@@ -22,7 +20,7 @@ class MessagesPage : public ProjectPage {
 
 public:
     // `languages` is the language dialog shared with the Version page.
-    MessagesPage(PageHost& host, TLanguageForm& languages);
+    explicit MessagesPage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
 
@@ -40,7 +38,6 @@ private:
     QTableWidget* Grid(int tab) const;
     QString DefaultText(int row) const;
 
-    TLanguageForm& LanguageForm;
     QTabWidget* MessageTabs = nullptr;
     QPushButton* AddNewSet = nullptr;
     QPushButton* DelCurSet = nullptr;

@@ -8,6 +8,9 @@ class Project;
 
 namespace corvane::editor {
 
+class TJvmSearchOrderForm;
+class TLanguageForm;
+
 // What a page asks of the window that shows it. The pages know the window
 // only through this, so they stay free of the shell.
 class PageHost {
@@ -26,6 +29,16 @@ public:
     // The full path of a file a page names: a relative name is taken in the
     // project's folder, never in the process's current directory.
     virtual std::string ResolvePageFile(const std::string& name) const = 0;
+
+    // Facts of the Executable page that decide what other pages store: the
+    // splash fields belong to a graphical application only, the service
+    // fields to one that may be installed as a service.
+    virtual bool IsGraphicalApplication() const = 0;
+    virtual bool AllowsService() const = 0;
+
+    // The dialogs pages share, made when first asked for.
+    virtual TLanguageForm& LanguageForm() = 0;
+    virtual TJvmSearchOrderForm& JvmSearchOrderForm() = 0;
 
 protected:
     ~PageHost() = default;

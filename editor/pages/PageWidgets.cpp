@@ -8,9 +8,9 @@
 
 namespace corvane::editor {
 
-QComboBox* NewDropDown(const char* name, std::initializer_list<const char*> items) {
+QComboBox* NewDropDown(const char* name, std::initializer_list<DropDownItem> items) {
     auto* combo = Named(new QComboBox, name);
-    for (const char* item : items) combo->addItem(QString::fromUtf8(item));
+    for (const DropDownItem& item : items) combo->addItem(QString::fromUtf8(item.caption), item.value);
     return combo;
 }
 

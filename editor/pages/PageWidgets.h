@@ -22,8 +22,15 @@ template <class W> W* Named(W* widget, const char* name) {
     return widget;
 }
 
-// A fixed drop-down list.
-QComboBox* NewDropDown(const char* name, std::initializer_list<const char*> items);
+// One row of a drop-down list: its caption and the field value it stands for.
+struct DropDownItem {
+    const char* caption;
+    int value;
+};
+
+// A fixed drop-down list whose rows carry their field values, so the order
+// of the rows is free.
+QComboBox* NewDropDown(const char* name, std::initializer_list<DropDownItem> items);
 
 // A plain-text list editor that fills its area.
 QPlainTextEdit* NewListEdit(const char* name);

@@ -31,8 +31,8 @@ public:
     // caller validates once afterwards.
     void Load(const corvane::Project& project);
 
-    // Stores the controls into `project`. The window stores the pages in page
-    // order, so a page may read what an earlier page has stored.
+    // Stores this page's own fields into `project`, and nothing else; what it
+    // needs to know of another page it asks the host, so pages store in any order.
     virtual void Store(corvane::Project& project) const = 0;
 
     // Enables or disables the controls that follow others of this page.

@@ -28,7 +28,7 @@ ServicePage::ServicePage(PageHost& host) : ProjectPage("Service", QStringLiteral
     StopOptions = Named(new QLineEdit, "StopOptions");
     StopOptionsLabel = Named(new QLabel(QStringLiteral("Stop argument(s):")), "StopOptionsLabel");
     SvcStartupTypeLabel = Named(new QLabel(QStringLiteral("Startup type:")), "SvcStartupTypeLabel");
-    SvcStartupType = NewDropDown("SvcStartupType", {"Automatic", "Manual"});
+    SvcStartupType = NewDropDown("SvcStartupType", {{"Automatic", 0}, {"Manual", 1}});
     RunAsServiceOnly = Named(new QCheckBox(QStringLiteral("&Run as service only")), "RunAsServiceOnly");
     SvcInteractDesktop =
         Named(new QCheckBox(QStringLiteral("&Allow service to interact with desktop")), "SvcInteractDesktop");
@@ -96,12 +96,11 @@ void ServicePage::LoadControls(const Project& project) {
         SetFlag(RunAsServiceOnly, project.RunAsServiceOnly);
         SetFlag(SvcAllowCustomize, project.SvcAllowCustomize);
     }
-    SvcStartupType->setCurrentIndex(project.ServiceManual);
+    SetChoice(SvcStartupType, project.ServiceManual);
 }
 
 void ServicePage::Store(Project& project) const {
-    // AllowAsService comes from the Executable page, stored before this one.
-    if (project.AllowAsService != 1) return;
+    if (!Host().AllowsService()) return;
     project.ServiceName = TextOf(ServiceName);
     project.ServiceDesc = TextOf(ServiceDesc);
     project.InstallCmd = TextOf(InstallCmd);
@@ -109,7 +108,7 @@ void ServicePage::Store(Project& project) const {
     project.StartOptions = TextOf(StartOptions);
     project.StopOptions = TextOf(StopOptions);
     project.ServiceDependency = ListOf(ServiceDependency);
-    project.ServiceManual = SvcStartupType->currentIndex();
+    project.ServiceManual = ChoiceValue(SvcStartupType);
     project.StopExit = Flag(SvcStopExit);
     project.ServiceInteractWithDesktop = Flag(SvcInteractDesktop);
     project.RunAsServiceOnly = Flag(RunAsServiceOnly);

@@ -28,7 +28,9 @@ constexpr int DefaultSplashTimeout = 5;
 }  // namespace
 
 SplashScreenPage::SplashScreenPage(PageHost& host)
-    : ProjectPage("SplashScreen", QStringLiteral("Splash Screen"), host) {
+    : ProjectPage("SplashScreen", QStringLiteral("Splash Screen"), host),
+      OpenSplashDialog(this, "OpenSplashDialog", QStringLiteral("Open bitmap file"), QStringLiteral("Bitmap (*.bmp)"),
+                       QFileDialog::ExistingFile, QFileDialog::AcceptOpen) {
     SplashScreenTitle = Named(new QLineEdit, "SplashScreenTitle");
     SplashScreenBitmap = Named(new QLineEdit, "SplashScreenBitmap");
     SplashScreenBrowse = NewBrowseButton("SplashScreenBrowse");
@@ -58,10 +60,6 @@ SplashScreenPage::SplashScreenPage(PageHost& host)
     previewLayout->addWidget(SplashScreenPreview);
     Body()->addWidget(preview, 1);
 
-    OpenSplashDialog =
-        NewFileDialog(this, "OpenSplashDialog", QStringLiteral("Open bitmap file"), QStringLiteral("Bitmap (*.bmp)"),
-                      QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
-
     // The title and the two boxes notify too, so editing only them marks the project modified.
     NotifyOn(SplashScreenBitmap, SplashScreenTimeoutSecs, SplashScreenTitle, SplashScreenWatch, SplashScreenTimeout);
     OnExit(SplashScreenBitmap, [this] { SplashScreenBitmapExit(); });
@@ -85,8 +83,7 @@ void SplashScreenPage::LoadControls(const Project& project) {
 std::string SplashScreenPage::BitmapText() const { return TextOf(SplashScreenBitmap); }
 
 void SplashScreenPage::Store(Project& project) const {
-    // ApplicationType comes from the Executable page, stored before this one.
-    if (project.ApplicationType != ApplicationKind::Graphical) return;
+    if (!Host().IsGraphicalApplication()) return;
     project.SplashScreenBitmap = TextOf(SplashScreenBitmap);
     project.SplashScreenTitle = TextOf(SplashScreenTitle);
     project.SplashScreenWatch = Flag(SplashScreenWatch);
@@ -101,8 +98,8 @@ void SplashScreenPage::RefreshSplashPreview() {
 void SplashScreenPage::SplashScreenBitmapExit() { RefreshSplashPreview(); }
 
 void SplashScreenPage::SplashScreenBrowseClick() {
-    if (!RunFileDialog(OpenSplashDialog, Host().BrowseFolder())) return;
-    const std::string chosen = ChosenPath(OpenSplashDialog);
+    if (!RunFileDialog(OpenSplashDialog.Get(), Host().BrowseFolder())) return;
+    const std::string chosen = ChosenPath(OpenSplashDialog.Get());
     Host().RememberBrowseFolder(std::string(FolderOf(chosen)));
     SetText(SplashScreenBitmap, chosen);
     RefreshSplashPreview();

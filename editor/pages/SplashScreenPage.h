@@ -1,9 +1,9 @@
 #pragma once
 
+#include "editor/pages/FileDialogs.h"
 #include "editor/pages/ProjectPage.h"
 
 class QCheckBox;
-class QFileDialog;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -38,7 +38,7 @@ private:
     QCheckBox* SplashScreenTimeout = nullptr;
     QSpinBox* SplashScreenTimeoutSecs = nullptr;
     QLabel* SplashScreenPreview = nullptr;
-    QFileDialog* OpenSplashDialog = nullptr;
+    LazyFileDialog OpenSplashDialog;
 };
 
 }  // namespace corvane::editor

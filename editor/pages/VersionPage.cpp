@@ -16,6 +16,7 @@
 #include "editor/pages/ControlValues.h"
 #include "editor/pages/LanguageName.h"
 #include "editor/pages/PageWidgets.h"
+#include "editor/pages/PageHost.h"
 #include "editor/pages/TLanguageForm.h"
 #include "editor/pages/WidgetEvents.h"
 
@@ -60,8 +61,7 @@ QTableWidgetItem* NewKeyItem(const char* key) {
 
 }  // namespace
 
-VersionPage::VersionPage(PageHost& host, TLanguageForm& languages)
-    : ProjectPage("Version", QStringLiteral("Version Information"), host), LanguageForm(languages) {
+VersionPage::VersionPage(PageHost& host) : ProjectPage("Version", QStringLiteral("Version Information"), host) {
     IncludeVersion = Named(new QCheckBox(QStringLiteral("Include version information in project?")), "IncludeVersion");
     Body()->addWidget(IncludeVersion);
 
@@ -199,10 +199,10 @@ bool VersionPage::NumbersOnly(QKeyEvent* key) {
 bool VersionPage::VerValuesSelectCell(int, int column) { return column == 1; }
 
 void VersionPage::VerLangBtnClick() {
-    const std::optional<std::uint32_t> lcid = LanguageForm.ChooseLanguage();
+    const std::optional<std::uint32_t> lcid = Host().LanguageForm().ChooseLanguage();
     if (!lcid) return;
     VerLangTag = static_cast<int>(*lcid);
-    VerLang->setText(LanguageForm.SelectedText());
+    VerLang->setText(Host().LanguageForm().SelectedText());
 }
 
 }  // namespace corvane::editor

@@ -14,15 +14,13 @@ class QTableWidget;
 
 namespace corvane::editor {
 
-class TLanguageForm;
-
 // The Version page: version numbers, language and the version strings.
 class VersionPage : public ProjectPage {
     Q_OBJECT
 
 public:
     // `languages` is the language dialog shared with the Messages page.
-    VersionPage(PageHost& host, TLanguageForm& languages);
+    explicit VersionPage(PageHost& host);
 
     void Store(corvane::Project& project) const override;
     void RefreshDependents() override;
@@ -42,7 +40,6 @@ private:
     using VersionParts = std::array<QSpinBox*, 4>;
     void SetVersionCellFrom(int row, const VersionParts& parts);
 
-    TLanguageForm& LanguageForm;
     QCheckBox* IncludeVersion = nullptr;
     QLabel* FileVerLabel = nullptr;
     VersionParts FileVer{};  // FileVer0..FileVer3

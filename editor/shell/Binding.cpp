@@ -12,8 +12,6 @@ void TMainForm::ProjectToPages(const Project& project) {
 }
 
 void TMainForm::PagesToProject(Project& project) {
-    // In page order: the Executable page stores ApplicationType and
-    // AllowAsService before the Service and Splash Screen pages test them.
     for (const ProjectPage* page : pages_) page->Store(project);
 }
 

@@ -55,7 +55,7 @@ void TMainForm::NewProjectExecute() {
     std::string path;
     for (;;) {
         if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return;
-        path = ChosenPath(OpenDialog);
+        path = ChosenPath(OpenDialog.Get());
         if (!platform::GetFileAttributes(path)) break;
         const auto answer = AskConfirmation(
             this, QStringLiteral("This project file already exists!\n\nAre you sure you want to overwrite it?"),
@@ -78,8 +78,8 @@ void TMainForm::OpenProjectExecute() {
     if (!QuerySave()) return;
     OpenDialog->setWindowTitle(QStringLiteral("Open Project"));
     OpenDialog->setFileMode(QFileDialog::ExistingFile);
-    if (!RunFileDialog(OpenDialog, ReadCurrentDir())) return;
-    const std::string path = ChosenPath(OpenDialog);
+    if (!RunFileDialog(OpenDialog.Get(), ReadCurrentDir())) return;
+    const std::string path = ChosenPath(OpenDialog.Get());
     OpenProjectFile(path);
     WriteCurrentDir(FolderOfChosen(path));
 }
@@ -109,7 +109,7 @@ bool TMainForm::SaveAsProjectExecute() {
     SaveDialog->setDirectory(QString::fromStdString(ProjectFolder()));
     SaveDialog->selectFile(QString::fromStdString(WithoutExtension(FileNamePart(executable_->ExecutableName()))));
     if (SaveDialog->exec() != QDialog::Accepted || SaveDialog->selectedFiles().isEmpty()) return false;
-    const std::string path = ChosenPath(SaveDialog);
+    const std::string path = ChosenPath(SaveDialog.Get());
     WriteCurrentDir(FolderOfChosen(path));
     return SaveProjectFile(path);
 }

@@ -11,9 +11,9 @@ namespace corvane::editor {
 
 void TMainForm::GenerateProjectExecute() {
     // The console keeps the window disabled during a run.
-    if (generateForm_->IsGenerating()) return;
+    if (GenerateForm()->IsGenerating()) return;
     PagesToProject(WorkingProject);
-    generateForm_->Generate(this, WorkingProject);
+    GenerateForm()->Generate(this, WorkingProject);
 }
 
 void TMainForm::HelpExecute() { OpenManual(this, PageHelpUrl(TabSheets->currentIndex())); }

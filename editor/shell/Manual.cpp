@@ -1,11 +1,10 @@
 #include "editor/shell/Manual.h"
 
-#include <iterator>
-
 #include <QFileInfo>
 
 #include "editor/pages/MessageBoxes.h"
 #include "editor/shell/ManualSections.h"
+#include "editor/shell/PageTable.h"
 #include "editor/shell/Preferences.h"
 #include "editor/shell/THelpForm.h"
 
@@ -19,8 +18,8 @@ QUrl ManualUrl(const char* file, const char* anchor) {
 }
 
 QUrl PageHelpUrl(int pageIndex) {
-    if (pageIndex < 0 || pageIndex >= static_cast<int>(std::size(PageSections))) return ManualUrl(ManualContents);
-    return ManualUrl(ManualPagesFile, PageSections[pageIndex]);
+    if (pageIndex < 0 || pageIndex >= PageCount) return ManualUrl(ManualContents);
+    return ManualUrl(ManualPagesFile, PageTable()[static_cast<std::size_t>(pageIndex)].manualSection);
 }
 
 void OpenManual(QWidget* parent, const QUrl& url) {

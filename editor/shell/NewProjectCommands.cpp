@@ -22,9 +22,9 @@ void TMainForm::ShowReplacedProject(bool modified) {
 
 void TMainForm::NewProjectWizardExecute() {
     if (!QuerySave()) return;
-    WizardForm->ClearPages();
-    if (WizardForm->exec() != QDialog::Accepted) return;
-    const WizardAnswers answers = WizardForm->Answers();
+    WizardForm().ClearPages();
+    if (WizardForm().exec() != QDialog::Accepted) return;
+    const WizardAnswers answers = WizardForm().Answers();
     FillFromWizard(answers, WorkingProject);
     CopyWizardFiles(answers, this);
     ShowReplacedProject(true);

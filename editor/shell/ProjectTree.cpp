@@ -1,7 +1,6 @@
 #include "editor/shell/ProjectTree.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include <QApplication>
 #include <QSignalBlocker>
@@ -12,24 +11,8 @@ namespace {
 
 constexpr int ImageRole = Qt::UserRole + 1;
 
-struct NodeLook {
-    const char* caption;
-    TreeImage image;
-};
-
-constexpr NodeLook Nodes[] = {
-    {"Project", ProjectTreeImage},
-    {"Executable", ExecutableTreeImage},
-    {"Java Runtime", JavaRuntimeTreeImage},
-    {"Classpath", ClasspathTreeImage},
-    {"Application", ApplicationTreeImage},
-    {"Service", ServiceTreeImage},
-    {"Splash Screen", SplashScreenTreeImage},
-    {"Version Info", VersionTreeImage},
-    {"Manifest", ManifestTreeImage},
-    {"Messages", MessagesTreeImage},
-};
-static_assert(std::size(Nodes) == PageNodeCount);
+// The root shows no page; the pages' nodes come from the page table.
+constexpr const char* RootCaption = "Project";
 
 }  // namespace
 
@@ -43,13 +26,13 @@ ProjectTree::ProjectTree() {
     setMouseTracking(true);  // hot tracking
     enabled_.fill(true);
 
-    auto* root = new QTreeWidgetItem(this, {QString::fromLatin1(Nodes[ProjectNode].caption)});
-    root->setIcon(0, ProjectImage(Nodes[ProjectNode].image));
+    auto* root = new QTreeWidgetItem(this, {QString::fromLatin1(RootCaption)});
+    root->setIcon(0, ProjectImage(ProjectTreeImage));
     root->setFlags(Qt::ItemIsEnabled);
-    for (int node = ExecutableNode; node < PageNodeCount; ++node) {
-        auto* child = new QTreeWidgetItem(root, {QString::fromLatin1(Nodes[node].caption)});
-        child->setData(0, ImageRole, Nodes[node].image);
-        child->setIcon(0, ProjectImage(Nodes[node].image));
+    for (const PageRow& page : PageTable()) {
+        auto* child = new QTreeWidgetItem(root, {QString::fromLatin1(page.caption)});
+        child->setData(0, ImageRole, page.image);
+        child->setIcon(0, ProjectImage(page.image));
     }
     expandAll();
     setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("Splash Screen")) + 70);

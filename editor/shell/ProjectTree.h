@@ -6,7 +6,7 @@
 #include <QTreeWidget>
 
 #include "editor/shell/ImageList.h"
-#include "editor/shell/PageNode.h"
+#include "editor/shell/PageTable.h"
 
 namespace corvane::editor {
 

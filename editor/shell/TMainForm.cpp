@@ -15,20 +15,13 @@
 #include <QToolBar>
 #include <QWindow>
 
-#include "editor/pages/AppDetailsPage.h"
 #include "editor/pages/ClassesPage.h"
 #include "editor/pages/ExecutablePage.h"
-#include "editor/pages/FileDialogs.h"
-#include "editor/pages/JavaRuntimePage.h"
-#include "editor/pages/ManifestPage.h"
-#include "editor/pages/MessagesPage.h"
 #include "editor/pages/PageHost.h"
-#include "editor/pages/ServicePage.h"
 #include "editor/pages/SplashScreenPage.h"
 #include "editor/pages/TJvmSearchOrderForm.h"
 #include "editor/pages/TLanguageForm.h"
 #include "editor/pages/TWizardForm.h"
-#include "editor/pages/VersionPage.h"
 #include "editor/pages/WidgetEvents.h"
 #include "editor/shell/PageScrollArea.h"
 #include "editor/shell/Preferences.h"
@@ -69,6 +62,10 @@ QMargins FrameMargins(const QWidget& window) {
     return {0, title, 0, 0};
 }
 
+const QString ProjectFilter = QStringLiteral("Corvane Project (*.cvp)");
+// A name typed without extension becomes a project file name.
+const QString ProjectSuffix = QStringLiteral("cvp");
+
 }  // namespace
 
 // What the pages ask of the window.
@@ -81,13 +78,32 @@ public:
     std::string BrowseFolder() const override { return form_.ProjectFolder(); }
     void RememberBrowseFolder(const std::string& folder) override { WriteCurrentDir(folder); }
     std::string ResolvePageFile(const std::string& name) const override { return form_.ResolvePageFile(name); }
+    bool IsGraphicalApplication() const override { return !form_.executable_->IsConsole(); }
+    bool AllowsService() const override { return form_.executable_->AllowsService(); }
+
+    TLanguageForm& LanguageForm() override {
+        if (!form_.languageForm_) form_.languageForm_ = new TLanguageForm(&form_);
+        return *form_.languageForm_;
+    }
+    TJvmSearchOrderForm& JvmSearchOrderForm() override {
+        if (!form_.jvmSearchOrderForm_) form_.jvmSearchOrderForm_ = new TJvmSearchOrderForm(&form_);
+        return *form_.jvmSearchOrderForm_;
+    }
 
 private:
     TMainForm& form_;
 };
 
 TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), host_(std::make_unique<Host>(*this)), generateForm_(std::make_unique<TGenerateForm>()) {
+    : QMainWindow(parent),
+      host_(std::make_unique<Host>(*this)),
+      OpenDialog(this, "OpenDialog", QStringLiteral("Open project"), ProjectFilter, QFileDialog::ExistingFile,
+                 QFileDialog::AcceptOpen, ProjectSuffix),
+      SaveDialog(this, "SaveDialog", QStringLiteral("Save project"), ProjectFilter, QFileDialog::AnyFile,
+                 QFileDialog::AcceptSave, ProjectSuffix),
+      OpenExeJarDialog(this, "OpenExeJarDialog", QStringLiteral("Select executable JAR file"),
+                       QStringLiteral("Executable JAR file (*.jar)"), QFileDialog::ExistingFile,
+                       QFileDialog::AcceptOpen) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Corvane"));
 
@@ -95,7 +111,6 @@ TMainForm::TMainForm(QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
-    CreateFileDialogs();
     ProjectView = new ProjectTree;
     connect(ProjectView, &ProjectTree::NodeChanged, this, &TMainForm::ProjectViewChange);
     CreatePages();
@@ -124,28 +139,27 @@ TMainForm::TMainForm(QWidget* parent)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::CreatePages() {
-    JvmSearchOrderForm = new TJvmSearchOrderForm(this);
-    LanguageForm = new TLanguageForm(this);
-    WizardForm = new TWizardForm(this);
-    executable_ = new ExecutablePage(*host_);
-    classes_ = new ClassesPage(*host_);
-    splashScreen_ = new SplashScreenPage(*host_);
-    pages_ = {executable_,
-              new JavaRuntimePage(*host_, *JvmSearchOrderForm),
-              classes_,
-              new AppDetailsPage(*host_),
-              new ServicePage(*host_),
-              splashScreen_,
-              new VersionPage(*host_, *LanguageForm),
-              new ManifestPage(*host_),
-              new MessagesPage(*host_, *LanguageForm)};
-
     TabSheets = new QStackedWidget;
     TabSheets->setObjectName(QStringLiteral("TabSheets"));
-    for (ProjectPage* page : pages_) {
+    for (const PageRow& row : PageTable()) {
+        ProjectPage* page = row.make(*host_);
+        pages_[static_cast<std::size_t>(row.node - ExecutableNode)] = page;
         TabSheets->addWidget(page);
         connect(page, &ProjectPage::Changed, this, &TMainForm::Validate);
     }
+    executable_ = qobject_cast<ExecutablePage*>(pages_[ExecutableNode - 1]);
+    classes_ = qobject_cast<ClassesPage*>(pages_[ClasspathNode - 1]);
+    splashScreen_ = qobject_cast<SplashScreenPage*>(pages_[SplashScreenNode - 1]);
+}
+
+TGenerateForm* TMainForm::GenerateForm() {
+    if (!generateForm_) generateForm_ = std::make_unique<TGenerateForm>();
+    return generateForm_.get();
+}
+
+TWizardForm& TMainForm::WizardForm() {
+    if (!wizardForm_) wizardForm_ = new TWizardForm(this);
+    return *wizardForm_;
 }
 
 void TMainForm::CreateCommands() {
@@ -262,20 +276,6 @@ void TMainForm::CreateStatusBar() {
     OnDoubleClick(StatusText, [this] { StatusBarDblClick(); });
 }
 
-void TMainForm::CreateFileDialogs() {
-    const QString projectFilter = QStringLiteral("Corvane Project (*.cvp)");
-    OpenDialog = NewFileDialog(this, "OpenDialog", QStringLiteral("Open project"), projectFilter,
-                               QFileDialog::ExistingFile, QFileDialog::AcceptOpen);
-    SaveDialog = NewFileDialog(this, "SaveDialog", QStringLiteral("Save project"), projectFilter, QFileDialog::AnyFile,
-                               QFileDialog::AcceptSave);
-    // A name typed without extension becomes a project file name.
-    OpenDialog->setDefaultSuffix(QStringLiteral("cvp"));
-    SaveDialog->setDefaultSuffix(QStringLiteral("cvp"));
-    OpenExeJarDialog = NewFileDialog(this, "OpenExeJarDialog", QStringLiteral("Select executable JAR file"),
-                                     QStringLiteral("Executable JAR file (*.jar)"), QFileDialog::ExistingFile,
-                                     QFileDialog::AcceptOpen);
-}
-
 bool TMainForm::ProjectViewChanging(int node) const {
     if (node == ProjectNode) return false;
     if (node == SplashScreenNode && executable_->IsConsole()) return false;
@@ -323,7 +323,7 @@ void TMainForm::ShowStatusBarClick() {
 void TMainForm::closeEvent(QCloseEvent* event) {
     // A window manager may offer to close the disabled window while a
     // generation runs; that generation has to end first.
-    if (!generateForm_->IsGenerating() && QuerySave())
+    if (!(generateForm_ && generateForm_->IsGenerating()) && QuerySave())
         event->accept();
     else
         event->ignore();

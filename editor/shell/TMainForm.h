@@ -8,10 +8,11 @@
 #include <QMainWindow>
 
 #include "core/project/Project.h"
+#include "editor/pages/FileDialogs.h"
+#include "editor/shell/PageTable.h"
 #include "editor/shell/PageNode.h"
 
 class QAction;
-class QFileDialog;
 class QLabel;
 class QMenu;
 class QStackedWidget;
@@ -71,8 +72,8 @@ public:
     // The remembered recent projects that are set, most recent first.
     std::vector<std::string> RecentProjectFiles() const;
 
-    // The progress console, one for the whole run.
-    TGenerateForm* GenerateForm() const { return generateForm_.get(); }
+    // The progress console, one for the whole run, made when first needed.
+    TGenerateForm* GenerateForm();
     void SelectFirstPage();
     bool ShowNode(int node);  // selects a PageNode as a click would; false when refused
     void ProjectToPages(const corvane::Project& project);
@@ -108,7 +109,7 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    void CreateFileDialogs();
+    TWizardForm& WizardForm();
     void CreatePages();
     void ApplyViewSettings();
     void RefreshDependentControls();
@@ -120,6 +121,11 @@ private:
 
     std::unique_ptr<Host> host_;
     std::unique_ptr<TGenerateForm> generateForm_;
+    // Dialogs are made when first shown, so none slows the start.
+    LazyFileDialog OpenDialog, SaveDialog, OpenExeJarDialog;
+    TJvmSearchOrderForm* jvmSearchOrderForm_ = nullptr;
+    TLanguageForm* languageForm_ = nullptr;
+    TWizardForm* wizardForm_ = nullptr;
     std::array<std::string, 4> RecentList;
     const corvane::ProjectCheck* problem_ = nullptr;  // the check that failed in the last run
     bool firstShow_ = true;
@@ -134,12 +140,8 @@ private:
     QAction* NewProjectfromExecutableJAR = nullptr;
     QAction* AboutCorvane = nullptr;
     QAction *ShowToolbar = nullptr, *ShowToolBarCaptions = nullptr, *ShowStatusBar = nullptr;
-    QFileDialog *OpenDialog = nullptr, *SaveDialog = nullptr, *OpenExeJarDialog = nullptr;
-    TJvmSearchOrderForm* JvmSearchOrderForm = nullptr;
-    TLanguageForm* LanguageForm = nullptr;
-    TWizardForm* WizardForm = nullptr;
     // The pages in tree order (node n shows page n - 1), and those the window asks for more.
-    std::array<ProjectPage*, 9> pages_{};
+    std::array<ProjectPage*, PageCount> pages_{};
     ExecutablePage* executable_ = nullptr;
     ClassesPage* classes_ = nullptr;
     SplashScreenPage* splashScreen_ = nullptr;

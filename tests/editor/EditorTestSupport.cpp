@@ -181,6 +181,16 @@ void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept) {
     });
 }
 
+QDialog* ReopenedDialogOf(QAbstractButton* button) {
+    QDialog* opened = nullptr;
+    RunNextDialog([&opened](QWidget* widget) { opened = static_cast<QDialog*>(widget); }, false);
+    Click(button);
+    if (!opened) qFatal("%s opened no dialog", qPrintable(button->objectName()));
+    opened->show();
+    if (!QTest::qWaitForWindowExposed(opened)) qFatal("%s was not shown", qPrintable(opened->objectName()));
+    return opened;
+}
+
 Folder::Folder() { dir_.setAutoRemove(true); }
 
 QString Folder::Path(const QString& name) const { return name.isEmpty() ? dir_.path() : dir_.filePath(name); }

@@ -54,6 +54,10 @@ void AcceptNextFileDialog(QString* proposed);
 // Accepts or rejects the next dialog after `prepare` has worked on it.
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
 
+// Clicks `button`, cancels the dialog it shows, and shows that dialog again,
+// modeless, as its command filled it; the test program stops when none opens.
+QDialog* ReopenedDialogOf(QAbstractButton* button);
+
 // The control `name` of `owner` (searched through all its children); the
 // test program stops, naming it, when there is none. A window's own control
 // comes before one of the same name in a dialog it owns (the wizard has its

@@ -6,12 +6,15 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
 
 #include "EditorTestSupport.h"
 #include "core/project/ProjectEnums.h"
 #include "editor/pages/AppDetailsPage.h"
+#include "editor/pages/ProjectPage.h"
+#include "editor/shell/PageTable.h"
 #include "core/project/ListText.h"
 #include "platform/Locale.h"
 
@@ -122,6 +125,20 @@ Project AloneBase() {
     p.AllowAsService = 1;
     p.ManifestFileType = ManifestKind::CustomFile;
     return p;
+}
+
+// A drop-down list and the field it holds, one of `count` values 0, 1, ...
+struct DropDown {
+    const char* control;
+    void (*set)(Project&, int);
+    int (*get)(const Project&);
+    int count;
+};
+
+template <auto field> DropDown DropDownOf(const char* control, int count) {
+    using Value = std::remove_reference_t<decltype(std::declval<Project&>().*field)>;
+    return {control, [](Project& p, int value) { p.*field = static_cast<Value>(value); },
+            [](const Project& p) { return static_cast<int>(p.*field); }, count};
 }
 
 // One field away from AloneBase, the others left as they are.
@@ -259,6 +276,52 @@ private slots:
         Project stored = Receiver(original);
         form->PagesToProject(stored);
         QVERIFY(stored == original);
+    }
+
+    // A page stores what its own controls and the host say, never what another
+    // page stored before it: any order of the pages stores the same record.
+    void pagesStoreTheSameInAnyOrder() {
+        const Project shown = EveryFieldSet("/work/shop/shop.cvp");
+        ShowProject(*form, shown);
+        const auto* sheets = Find<QStackedWidget>(*form, "TabSheets");
+        QCOMPARE(sheets->count(), PageCount);
+        Project forward = Receiver(shown);
+        Project backward = Receiver(shown);
+        for (int page = 0; page < PageCount; ++page) qobject_cast<ProjectPage*>(sheets->widget(page))->Store(forward);
+        for (int page = PageCount - 1; page >= 0; --page)
+            qobject_cast<ProjectPage*>(sheets->widget(page))->Store(backward);
+        QVERIFY(forward == shown);
+        QVERIFY(backward == shown);
+    }
+
+    // A drop-down's rows carry the values they stand for: each value shows
+    // on its own row and is stored back as itself.
+    void dropDownsShowAndStoreEveryValue() {
+        const DropDown dropDowns[] = {
+            DropDownOf<&Project::ProcessPriority>("ProcessPriority", corvane::contract::Priority::Count),
+            DropDownOf<&Project::StdOutAppend>("StdOutAppend", 2),
+            DropDownOf<&Project::StdErrAppend>("StdErrAppend", 2),
+            DropDownOf<&Project::ExtractJarsLocal>("ExtractJarsLocal", corvane::contract::JarExtraction::Count),
+            DropDownOf<&Project::MultiInstanceInvoke>("MultiInstanceInvoke", corvane::contract::SecondStart::Count),
+            DropDownOf<&Project::ServiceManual>("SvcStartupType", 2),
+            DropDownOf<&Project::ManifestFileType>("ManifestFileType", ManifestKind::Count),
+        };
+        for (const DropDown& choice : dropDowns) {
+            auto* list = Find<QComboBox>(*form, choice.control);
+            QCOMPARE(list->count(), choice.count);
+            for (int value = 0; value < choice.count; ++value) {
+                Project shown = AloneBase();
+                choice.set(shown, value);
+                // Two files, so each redirection keeps its own mode.
+                shown.RedirectStdOut = "out.log";
+                shown.RedirectStdErr = "err.log";
+                ShowProject(*form, shown);
+                QVERIFY2(list->currentData().toInt() == value, choice.control);
+                Project stored = Receiver(shown);
+                form->PagesToProject(stored);
+                QVERIFY2(choice.get(stored) == value, choice.control);
+            }
+        }
     }
 
     // A field loaded into or stored from another field's control shows only

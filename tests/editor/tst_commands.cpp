@@ -1,5 +1,7 @@
 // The main window: commands, the save question, recent projects, the tree and
 // the form's names.
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/shell/Preferences.h"
+#include "editor/shell/TGenerateForm.h"
 #include "platform/Files.h"
 
 using namespace corvane::editor;
@@ -295,9 +298,7 @@ private slots:
             "SplashScreenPreview", "IncludeVersion", "FileVer0", "FileVer3", "ProdVer0", "ProdVer3", "VerLang",
             "VerLangBtn", "VerValues", "ManifestFileType", "ManifestFile", "ManifestFileBtn", "MessageTabs",
             "AddNewSet", "DelCurSet", "ResetSelected", "ResetAll", "NewProject", "OpenProject", "SaveProject",
-            "SaveAsProject", "GenerateProject", "Help", "ExitProgram", "NewProjectWizard", "OpenDialog",
-            "SaveDialog", "OpenIconDialog", "OpenSplashDialog", "OpenMftDialog", "OpenExeJarDialog",
-            "OpenJarDialog", "OpenExeDialog", "JvmSearchOrderForm", "LanguageForm",
+            "SaveAsProject", "GenerateProject", "Help", "ExitProgram", "NewProjectWizard",
         };
         // clang-format on
         for (const char* name : names) QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
@@ -307,6 +308,65 @@ private slots:
         QCOMPARE(Find<QAction>(*form, "ExitProgram")->shortcut(), QKeySequence(QStringLiteral("Ctrl+E")));
         QCOMPARE(Find<QAction>(*form, "NewProjectWizard")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
         QCOMPARE(Find<QAction>(*form, "Help")->shortcut(), QKeySequence(QStringLiteral("F1")));
+    }
+
+    // Dialogs cost start-up time, so none exists until its command first shows it.
+    void eachDialogIsMadeWhenFirstShown_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("dialog");
+        QTest::newRow("open") << "OpenProject"
+                              << "OpenDialog";
+        QTest::newRow("save as") << "SaveAsProject"
+                                 << "SaveDialog";
+        QTest::newRow("new from JAR") << "NewProjectfromExecutableJAR"
+                                      << "OpenExeJarDialog";
+        QTest::newRow("wizard") << "NewProjectWizard"
+                                << "WizardForm";
+        QTest::newRow("icon") << "BrowseIcon"
+                              << "OpenIconDialog";
+        QTest::newRow("splash") << "SplashScreenBrowse"
+                                << "OpenSplashDialog";
+        QTest::newRow("manifest") << "ManifestFileBtn"
+                                  << "OpenMftDialog";
+        QTest::newRow("class path JAR") << "ClasspathAddJar"
+                                        << "OpenJarDialog";
+        QTest::newRow("JVM error program") << "JvmErrExeBtn"
+                                           << "OpenExeDialog";
+        QTest::newRow("search order") << "ChangeJvmSearchOrder"
+                                      << "JvmSearchOrderForm";
+        QTest::newRow("version language") << "VerLangBtn"
+                                          << "LanguageForm";
+    }
+    void eachDialogIsMadeWhenFirstShown() {
+        QFETCH(QString, command);
+        QFETCH(QString, dialog);
+        QVERIFY(form->findChildren<QDialog*>().isEmpty());
+        QWidget* shown = nullptr;
+        RunNextDialog([&shown](QWidget* widget) { shown = widget; }, false);
+        if (auto* action = form->findChild<QAction*>(command)) {
+            action->trigger();
+        } else {
+            // Some browse buttons wait for an option; here only the dialog matters.
+            auto* button = Find<QAbstractButton>(*form, qPrintable(command));
+            button->setEnabled(true);
+            button->click();
+        }
+        QVERIFY(shown);
+        QCOMPARE(shown->objectName(), dialog);
+        // No other dialog came with it (the wizard's own file dialogs are its children).
+        for (QDialog* made : form->findChildren<QDialog*>()) {
+            const QObject* owner = made;
+            while (owner && owner != shown) owner = owner->parent();
+            QVERIFY2(owner == shown, qPrintable(made->objectName()));
+        }
+    }
+
+    void theProgressConsoleIsMadeWhenFirstAskedFor() {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        QVERIFY(std::none_of(windows.begin(), windows.end(),
+                             [](const QWidget* widget) { return qobject_cast<const TGenerateForm*>(widget); }));
+        QVERIFY(form->GenerateForm() != nullptr);
+        QCOMPARE(form->GenerateForm(), form->GenerateForm());
     }
 
 private:

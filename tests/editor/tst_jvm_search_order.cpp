@@ -27,6 +27,11 @@ void Select(QListWidget* list, const QString& name) {
     QVERIFY(found.constFirst()->isSelected());
 }
 
+// The dialog as the page's button fills it from the page, left open to work on.
+TJvmSearchOrderForm* OpenedFromThePage(TMainForm& form) {
+    return static_cast<TJvmSearchOrderForm*>(ReopenedDialogOf(Find<QPushButton>(form, "ChangeJvmSearchOrder")));
+}
+
 }  // namespace
 
 class JvmSearchOrderTest : public QObject {
@@ -37,9 +42,7 @@ private slots:
         form = std::make_unique<TMainForm>();
         ShowForm(*form);
         ShowProject(*form, ValidProject("/p/shop.cvp"));
-        dialog = Find<TJvmSearchOrderForm>(*form, "JvmSearchOrderForm");
-        dialog->show();
-        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        dialog = OpenedFromThePage(*form);
     }
     void cleanup() {
         dialog->hide();
@@ -137,6 +140,8 @@ private slots:
         project.JvmSearchOrder = "5x1";
         ShowProject(*form, project);
         QCOMPARE(Find<QLineEdit>(*form, "JvmSearchOrder")->text(), QStringLiteral("JAVA_HOME => JRE"));
+        dialog->hide();
+        dialog = OpenedFromThePage(*form);
         QCOMPARE(Names(dialog->OrderList), (QStringList{"JAVA_HOME", "JRE"}));
         QCOMPARE(Names(dialog->FullList), (QStringList{"Private", "JDK (client)", "JDK (server)", "JDK (classic)"}));
         corvane::Project stored = form->WorkingProject;

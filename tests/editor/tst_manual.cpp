@@ -16,6 +16,7 @@
 #include "EditorTestSupport.h"
 #include "editor/shell/Manual.h"
 #include "editor/shell/ManualSections.h"
+#include "editor/shell/PageTable.h"
 #include "editor/shell/Preferences.h"
 
 using namespace corvane::editor;
@@ -79,7 +80,7 @@ private slots:
         const QString pages = ManualFolderPath() + QLatin1Char('/') + QLatin1String(ManualPagesFile);
         const QSet<QString> ids = IdsIn(pages);
         QVERIFY2(!ids.isEmpty(), qPrintable(pages));
-        for (int page = 0; page < static_cast<int>(std::size(PageSections)); ++page) {
+        for (int page = 0; page < PageCount; ++page) {
             const QUrl url = PageHelpUrl(page);
             QCOMPARE(url.toLocalFile(), pages);
             QVERIFY2(ids.contains(url.fragment()), qPrintable(url.toString()));

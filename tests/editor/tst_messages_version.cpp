@@ -81,7 +81,7 @@ private slots:
     }
 
     void languageDialogListsKnownLocalesSorted() {
-        TLanguageForm* dialog = Find<TLanguageForm>(*form, "LanguageForm");
+        auto* dialog = static_cast<TLanguageForm*>(ReopenedDialogOf(Find<QPushButton>(*form, "AddNewSet")));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Select language"));
         QVERIFY(dialog->LangList->count() > 50);
         QStringList texts;
@@ -94,6 +94,7 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("English (United States) - 1033")));
         dialog->SelectLanguage(0);
         QCOMPARE(dialog->SelectedText(), QStringLiteral("English (United States) - 1033"));
+        dialog->hide();
     }
 
     void addingASetAppendsAnActiveTab() {

@@ -1,12 +1,11 @@
 // Offscreen pictures of every page and dialog, for a reviewer to look at:
 // <build>/screenshots/*.png.
 #include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 
 #include "EditorTestSupport.h"
-#include "editor/pages/TJvmSearchOrderForm.h"
-#include "editor/pages/TLanguageForm.h"
 
 using namespace corvane::editor;
 using namespace corvane::editor::test;
@@ -51,10 +50,8 @@ private slots:
             QVERIFY(!shot.isNull());
             QVERIFY(shot.save(QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(node).arg(name)));
         }
-        for (QDialog* dialog : {static_cast<QDialog*>(Find<TJvmSearchOrderForm>(form, "JvmSearchOrderForm")),
-                                static_cast<QDialog*>(Find<TLanguageForm>(form, "LanguageForm"))}) {
-            dialog->show();
-            QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        for (const char* button : {"ChangeJvmSearchOrder", "VerLangBtn"}) {
+            QDialog* dialog = ReopenedDialogOf(Find<QPushButton>(form, button));
             QVERIFY(dialog->grab().toImage().save(
                 QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1.png").arg(dialog->objectName())));
             dialog->hide();
