@@ -1,5 +1,7 @@
 #include "editor/pages/FileDialogs.h"
 
+#include "editor/pages/ScreenFit.h"
+
 namespace corvane::editor {
 
 QFileDialog* NewFileDialog(QWidget* owner, const char* name, const QString& title, const QString& filter,
@@ -13,6 +15,7 @@ QFileDialog* NewFileDialog(QWidget* owner, const char* name, const QString& titl
     dialog->setOption(QFileDialog::DontUseNativeDialog);
     dialog->setOption(QFileDialog::ReadOnly, false);
     dialog->setSizeGripEnabled(true);
+    KeepInsideFreeArea(dialog);
     return dialog;
 }
 

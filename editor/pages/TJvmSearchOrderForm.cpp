@@ -12,6 +12,7 @@
 
 #include "editor/pages/JvmLocations.h"
 #include "editor/pages/PageWidgets.h"
+#include "editor/pages/ScreenFit.h"
 
 namespace corvane::editor {
 
@@ -45,6 +46,7 @@ void SelectRow(QListWidget* list, int row) { list->setCurrentRow(row, QItemSelec
 
 TJvmSearchOrderForm::TJvmSearchOrderForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("JvmSearchOrderForm"));
+    KeepInsideFreeArea(this);
     setWindowTitle(QStringLiteral("JVM Search Order"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 

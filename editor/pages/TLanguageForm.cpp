@@ -6,6 +6,7 @@
 
 #include "editor/pages/LanguageName.h"
 #include "editor/pages/PageWidgets.h"
+#include "editor/pages/ScreenFit.h"
 #include "platform/Locale.h"
 
 namespace corvane::editor {
@@ -18,6 +19,7 @@ constexpr int LcidRole = Qt::UserRole;
 
 TLanguageForm::TLanguageForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("LanguageForm"));
+    KeepInsideFreeArea(this);
     setWindowTitle(QStringLiteral("Select language"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 

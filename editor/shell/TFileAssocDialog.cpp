@@ -8,11 +8,13 @@
 #include <QStyle>
 
 #include "editor/pages/PageWidgets.h"
+#include "editor/pages/ScreenFit.h"
 
 namespace corvane::editor {
 
 TFileAssocDialog::TFileAssocDialog(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("FileAssocDialog"));
+    KeepInsideFreeArea(this);
     setWindowTitle(QStringLiteral("Corvane File Association Check"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 

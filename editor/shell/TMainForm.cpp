@@ -11,13 +11,12 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QStatusBar>
-#include <QStyle>
 #include <QToolBar>
-#include <QWindow>
 
 #include "editor/pages/ClassesPage.h"
 #include "editor/pages/ExecutablePage.h"
 #include "editor/pages/PageHost.h"
+#include "editor/pages/ScreenFit.h"
 #include "editor/pages/SplashScreenPage.h"
 #include "editor/pages/TJvmSearchOrderForm.h"
 #include "editor/pages/TLanguageForm.h"
@@ -50,16 +49,6 @@ QAction* NewCommand(QObject* owner, const char* name, const QString& caption, co
     QAction* action = NewCommand(owner, name, caption, hint, shortcut);
     action->setIcon(CommandImage(image));
     return action;
-}
-
-// The window manager's frame around `window`; before the window is framed,
-// room for a title bar of the usual height (one and a half to two text lines).
-QMargins FrameMargins(const QWidget& window) {
-    if (const QWindow* handle = window.windowHandle(); handle && !handle->frameMargins().isNull())
-        return handle->frameMargins();
-    const int title = std::max(window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window),
-                               2 * window.fontMetrics().height());
-    return {0, title, 0, 0};
 }
 
 const QString ProjectFilter = QStringLiteral("Corvane Project (*.cvp)");

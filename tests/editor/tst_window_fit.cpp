@@ -1,8 +1,9 @@
 // The main window on the screen it is given: the test runs on several
 // offscreen screens (ctest names them), sets CORVANE_EXPECT_SCROLLING to
-// whether the pages fit there, and checks that the window and the Progress
-// Console open inside the free area with every control reachable.
+// whether the pages fit there, and checks that the window, its dialogs and
+// the Progress Console open inside the free area with every control reachable.
 #include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -132,6 +133,54 @@ private slots:
         }
         QVERIFY(Find<QPlainTextEdit>(*console, "List")->height() > 0);
         console->DismissButtonClick();
+    }
+
+    // Each dialog a command opens lies inside the free area, its buttons too.
+    void eachDialogFitsTheFreeArea_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("open") << "OpenProject";
+        QTest::newRow("save as") << "SaveAsProject";
+        QTest::newRow("new from JAR") << "NewProjectfromExecutableJAR";
+        QTest::newRow("wizard") << "NewProjectWizard";
+        QTest::newRow("about") << "AboutCorvane";
+        QTest::newRow("icon") << "BrowseIcon";
+        QTest::newRow("search order") << "ChangeJvmSearchOrder";
+        QTest::newRow("language") << "AddNewSet";
+    }
+    void eachDialogFitsTheFreeArea() {
+        QFETCH(QString, command);
+        QRect area;
+        QRect shown;
+        QStringList outside;
+        RunNextDialog(
+            [&](QWidget* dialog) {
+                area = dialog->screen()->availableGeometry();
+                shown = dialog->frameGeometry();
+                for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
+                    if (!button->isVisibleTo(dialog) || button->window() != dialog) continue;
+                    const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
+                    const QRect inDialog(button->mapTo(dialog, QPoint()), button->size());
+                    if (!area.contains(onScreen) || !dialog->rect().contains(inDialog))
+                        outside << button->objectName() + QLatin1Char('/') + button->text();
+                }
+            },
+            false);
+        if (auto* action = form->findChild<QAction*>(command)) {
+            action->trigger();
+        } else {
+            auto* button = Find<QAbstractButton>(*form, qPrintable(command));
+            button->setEnabled(true);
+            button->click();
+        }
+        QVERIFY2(!area.isEmpty(), "no dialog opened");
+        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("dialog %1,%2 %3x%4 on %5x%6")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(area.width())
+                                                      .arg(area.height())));
+        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
     }
 
 private:
