@@ -74,6 +74,12 @@ void MessagesPage::AddMessageTab(const MessageSet& set) {
     }
     connect(grid, &QTableWidget::itemChanged, this, &MessagesPage::Notify);
     MessageTabs->addTab(grid, QString::fromStdString(LanguageName(static_cast<std::uint32_t>(set.SetLang), false)));
+    // A grid made after the buttons below it would come last in Tab order.
+    QWidget* previous = grid;
+    for (QWidget* button : {AddNewSet, DelCurSet, ResetSelected, ResetAll}) {
+        setTabOrder(previous, button);
+        previous = button;
+    }
 }
 
 void MessagesPage::MessageTabsResize() {

@@ -70,12 +70,14 @@ VersionPage::VersionPage(PageHost& host) : ProjectPage("Version", QStringLiteral
     auto* numbers = new QGridLayout;
     numbers->addWidget(FileVerLabel, 0, 0);
     numbers->addWidget(ProductVerLabel, 1, 0);
+    // Row by row, so Tab runs along the file version before the product version.
     for (int i = 0; i < 4; ++i) {
-        const auto index = static_cast<std::size_t>(i);
-        FileVer[index] = NewVersionPart(QStringLiteral("FileVer%1").arg(i));
-        ProdVer[index] = NewVersionPart(QStringLiteral("ProdVer%1").arg(i));
-        numbers->addWidget(FileVer[index], 0, i + 1);
-        numbers->addWidget(ProdVer[index], 1, i + 1);
+        FileVer[static_cast<std::size_t>(i)] = NewVersionPart(QStringLiteral("FileVer%1").arg(i));
+        numbers->addWidget(FileVer[static_cast<std::size_t>(i)], 0, i + 1);
+    }
+    for (int i = 0; i < 4; ++i) {
+        ProdVer[static_cast<std::size_t>(i)] = NewVersionPart(QStringLiteral("ProdVer%1").arg(i));
+        numbers->addWidget(ProdVer[static_cast<std::size_t>(i)], 1, i + 1);
     }
     FileVerLabel->setBuddy(FileVer[0]);
     ProductVerLabel->setBuddy(ProdVer[0]);
