@@ -51,6 +51,8 @@ QAction* NewCommand(QObject* owner, const char* name, const QString& caption, co
     return action;
 }
 
+constexpr char ProgramIconFile[] = ":/desktop/corvane.png";
+
 const QString ProjectFilter = QStringLiteral("Corvane Project (*.cvp)");
 // A name typed without extension becomes a project file name.
 const QString ProjectSuffix = QStringLiteral("cvp");
@@ -95,6 +97,9 @@ TMainForm::TMainForm(QWidget* parent)
                        QFileDialog::AcceptOpen) {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Corvane"));
+    // The application's icon, so every window and dialog of the editor carries
+    // it, those without a parent (the Progress Console, message boxes) too.
+    QApplication::setWindowIcon(QIcon(QString::fromLatin1(ProgramIconFile)));
 
     CreateCommands();
     CreateMenus();
@@ -169,7 +174,9 @@ void TMainForm::CreateCommands() {
                       HelpImage);
     Help->setIconText(QStringLiteral("Help"));
     AboutCorvane = NewCommand(this, "AboutCorvane", QStringLiteral("&About Corvane..."), {}, {});
-    ExitProgram = NewCommand(this, "ExitProgram", QStringLiteral("&Exit"), {}, QKeySequence(Qt::CTRL | Qt::Key_E));
+    ExitProgram = NewCommand(this, "ExitProgram", QStringLiteral("&Exit"), {}, {});
+    // Ctrl+Q is how other programs on this desktop quit.
+    ExitProgram->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_E), QKeySequence(Qt::CTRL | Qt::Key_Q)});
     NewProjectWizard =
         NewCommand(this, "NewProjectWizard", QStringLiteral("New Project &Wizard..."),
                    QStringLiteral("New Project Wizard"), QKeySequence(Qt::CTRL | Qt::Key_W), WizardImage);
