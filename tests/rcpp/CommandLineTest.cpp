@@ -15,10 +15,17 @@ TEST(RcppCommandLine, TakesTheScriptAndIgnoresIncludeFolders) {
     EXPECT_TRUE(ParseCommandLine({"--help"}).help);
 }
 
+TEST(RcppCommandLine, WritesToStandardOutputUnlessGivenAFile) {
+    EXPECT_EQ(ParseCommandLine({"a.rc"}).output, "-");
+    const CommandLine line = ParseCommandLine({"-o", "out dir/a.rc", "a.rc"});
+    EXPECT_EQ(line.output, "out dir/a.rc");
+    EXPECT_EQ(line.input, "a.rc");
+}
+
 TEST(RcppCommandLine, RefusesWhatItWouldIgnoreSilently) {
     for (const Arguments& arguments :
          {Arguments{"-DX=1", "a.rc"}, Arguments{"-U", "X", "a.rc"}, Arguments{"--preprocessor-arg"},
-          Arguments{"a.rc", "b.rc"}, Arguments{"a.rc", "-I"}})
+          Arguments{"a.rc", "b.rc"}, Arguments{"a.rc", "-I"}, Arguments{"a.rc", "-o"}})
         EXPECT_THROW(ParseCommandLine(arguments), UsageError) << arguments.front();
 }
 

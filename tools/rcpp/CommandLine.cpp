@@ -11,6 +11,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.help = true;
         } else if (argument == "-I") {
             if (++i == arguments.size()) throw UsageError("option -I needs a folder");
+        } else if (argument == "-o") {
+            if (++i == arguments.size()) throw UsageError("option -o needs a file");
+            line.output = arguments[i];
         } else if (argument.rfind("-I", 0) == 0) {
             // an include folder in one word
         } else if (argument.size() > 1 && argument[0] == '-') {

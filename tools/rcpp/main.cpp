@@ -1,7 +1,7 @@
 // cpp: the resource compiler's preprocessor in the tool folders. windres
 // starts it as "<preprocessor> [-I<dir>]... <script>" and reads the
 // preprocessed script from its standard output; a non-zero exit fails the
-// compilation.
+// compilation. With "-o <file>" the result goes to that file instead.
 
 #include <fstream>
 #include <iostream>
@@ -36,6 +36,20 @@ std::string ReadScript(const std::string& input) {
     return text;
 }
 
+// Throws std::runtime_error when the result cannot be written.
+void WriteResult(const std::string& output, const std::string& text) {
+    if (output == "-") {
+        std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+        std::cout.flush();
+        if (!std::cout) throw std::runtime_error("cannot write to standard output");
+        return;
+    }
+    std::ofstream file(output, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    file.close();
+    if (!file) throw std::runtime_error("cannot write " + output);
+}
+
 int Fail(const std::string& message) {
     std::cerr << "cpp: " << message << '\n';
     return 1;
@@ -52,14 +66,11 @@ int main(int argc, char** argv) {
         return Fail(std::string(error.what()) + "\n" + Usage);
     }
     if (line.help) {
-        std::cout << Usage << "\nPasses a resource script without directives or macros to standard output.\n";
+        std::cout << Usage << "\nPasses a resource script without directives or macros to standard output or FILE.\n";
         return 0;
     }
     try {
-        const std::string output = Preprocess(ReadScript(line.input));
-        std::cout.write(output.data(), static_cast<std::streamsize>(output.size()));
-        std::cout.flush();
-        if (!std::cout) return Fail("cannot write to standard output");
+        WriteResult(line.output, Preprocess(ReadScript(line.input)));
         return 0;
     } catch (const PreprocessError& error) {
         const std::string name = line.input == "-" ? "<stdin>" : line.input;
