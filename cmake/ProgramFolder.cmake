@@ -1,7 +1,8 @@
 # Fills the tool folders of the program folder (design: "The program folder")
 # from Debian's mingw-w64 packages and compiles the expected tool digests into
 # the core. The launcher runtime's own c.o, w.o and libruntime.a come from
-# runtime/ (targets corvane_runtime_w32 / corvane_runtime_w64).
+# runtime/ (targets corvane_runtime_w32 / corvane_runtime_w64), and so does
+# everything in a64/ besides the LLVM tools and cpp (corvane_runtime_a64).
 include_guard(GLOBAL)
 
 set(CORVANE_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
@@ -75,12 +76,47 @@ function(corvane_fill_tool_folder platform triplet outputs)
   set(${outputs} ${${outputs}} ${created} PARENT_SCOPE)
 endfunction()
 
+# The ARM64 tool folder: binutils cannot link ARM64 PE files, so LLVM's
+# resource compiler and linker take the places of windres and ld, copied in as
+# real files under those names (each picks its mode from the name it is
+# started by). They load the host's LLVM library, which the package therefore
+# depends on. cpp is ours, as in the other folders.
+function(corvane_fill_llvm_tool_folder platform outputs)
+  set(folder ${CORVANE_PROGRAM_DIR}/${platform})
+  set(created "")
+  foreach(tool windres ld)
+    if(tool STREQUAL windres)
+      find_program(CORVANE_${platform}_${tool}_FOUND NAMES llvm-windres-14 llvm-windres)
+    else()
+      find_program(CORVANE_${platform}_${tool}_FOUND NAMES ld.lld-14 ld.lld)
+    endif()
+    if(NOT CORVANE_${platform}_${tool}_FOUND)
+      message(FATAL_ERROR "LLVM's ${tool} for ${platform} not found: run scripts/install-deps.sh (llvm-14, lld-14)")
+    endif()
+    get_filename_component(real ${CORVANE_${platform}_${tool}_FOUND} REALPATH)
+    corvane_copy_into_program_folder(${real} ${folder}/${tool} created)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${folder}/cpp
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:corvane_rcpp> ${folder}/cpp
+    DEPENDS corvane_rcpp
+    COMMENT "Program folder: ${folder}/cpp"
+    VERBATIM)
+  list(APPEND created ${folder}/cpp)
+  set(CORVANE_${platform}_WINDRES_COPY ${folder}/windres PARENT_SCOPE)
+  set(CORVANE_${platform}_LD_COPY ${folder}/ld PARENT_SCOPE)
+  set(${outputs} ${${outputs}} ${created} PARENT_SCOPE)
+endfunction()
+
 set(CORVANE_PROGRAM_FOLDER_FILES "")
+set(CORVANE_a64_WINDRES_COPY "")
+set(CORVANE_a64_LD_COPY "")
 if(WIN32)
   include(${CMAKE_CURRENT_LIST_DIR}/WindowsToolFolders.cmake)
 else()
   corvane_fill_tool_folder(w32 i686-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
   corvane_fill_tool_folder(w64 x86_64-w64-mingw32 CORVANE_PROGRAM_FOLDER_FILES)
+  corvane_fill_llvm_tool_folder(a64 CORVANE_PROGRAM_FOLDER_FILES)
 
   # The archive tool of the manifest reader; the 32-bit folder serves both.
   find_program(CORVANE_UNZIP unzip)
@@ -98,9 +134,11 @@ add_custom_command(
   COMMAND ${CMAKE_COMMAND}
           -DW32_WINDRES=${CORVANE_w32_WINDRES_COPY} -DW32_LD=${CORVANE_w32_LD_COPY}
           -DW64_WINDRES=${CORVANE_w64_WINDRES_COPY} -DW64_LD=${CORVANE_w64_LD_COPY}
+          -DA64_WINDRES=${CORVANE_a64_WINDRES_COPY} -DA64_LD=${CORVANE_a64_LD_COPY}
           -DOUTPUT=${CORVANE_TOOL_DIGESTS_HEADER}
           -P ${PROJECT_SOURCE_DIR}/cmake/WriteToolDigests.cmake
   DEPENDS ${CORVANE_w32_WINDRES_COPY} ${CORVANE_w32_LD_COPY} ${CORVANE_w64_WINDRES_COPY} ${CORVANE_w64_LD_COPY}
+          ${CORVANE_a64_WINDRES_COPY} ${CORVANE_a64_LD_COPY}
           ${PROJECT_SOURCE_DIR}/cmake/WriteToolDigests.cmake
   COMMENT "Computing the expected tool digests"
   VERBATIM)

@@ -2,13 +2,13 @@
 # folders as a header compiled into the core. It runs only when a tool changed.
 # A tool given as an empty path is not in the program folder: its expected
 # digest is empty, which no file matches.
-foreach(var W32_WINDRES W32_LD W64_WINDRES W64_LD OUTPUT)
+foreach(var W32_WINDRES W32_LD W64_WINDRES W64_LD A64_WINDRES A64_LD OUTPUT)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "WriteToolDigests.cmake needs -D${var}=...")
   endif()
 endforeach()
 
-foreach(tool w32_windres w32_ld w64_windres w64_ld)
+foreach(tool w32_windres w32_ld w64_windres w64_ld a64_windres a64_ld)
   string(TOUPPER ${tool} var)
   set(${tool} "")
   if(NOT ${var} STREQUAL "")
@@ -25,6 +25,8 @@ inline constexpr char W32WindresDigest[] = \"${w32_windres}\";
 inline constexpr char W32LdDigest[] = \"${w32_ld}\";
 inline constexpr char W64WindresDigest[] = \"${w64_windres}\";
 inline constexpr char W64LdDigest[] = \"${w64_ld}\";
+inline constexpr char A64WindresDigest[] = \"${a64_windres}\";
+inline constexpr char A64LdDigest[] = \"${a64_ld}\";
 
 }  // namespace corvane::generated
 ")

@@ -11,6 +11,8 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64
   binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 mingw-w64-tools
+  # ARM64 launchers: LLVM's resource compiler, linker, llvm-link and llvm-dlltool
+  llvm-14 lld-14
   wine64 xvfb xdotool zip unzip
   openssl osslsigncode file dpkg-dev
   binutils-source bison flex m4

@@ -11,7 +11,7 @@ struct ToolDigests {
     const char* linker;
 };
 
-// The digests for "w32", or for "w64" for any other platform name.
+// The digests for "w32" or "a64", or for "w64" for any other platform name.
 const ToolDigests& ExpectedToolDigests(const std::string& platform);
 
 }  // namespace corvane

@@ -89,3 +89,78 @@ function(corvane_cross_runtime folder triplet)
   add_custom_target(corvane_runtime_${folder} ALL
     DEPENDS ${tool_dir}/libruntime.a ${console_entry} ${windows_entry})
 endfunction()
+
+# corvane_clang_runtime(<folder> <triplet>): the runtime for a target that
+# Debian's mingw-w64 gcc does not serve (ARM64), compiled with clang into
+# ${CORVANE_PROGRAM_DIR}/<folder>, through the custom target
+# corvane_runtime_<folder>. The gcc link above has no clang counterpart, so the
+# sources become intermediate code merged by llvm-link and optimised as one
+# module. Debian has no C runtime for that target either: the folder gets a
+# start-up object of our own (start.o) and import libraries made from the
+# .def files beside this file, which list only the functions the runtime
+# calls.
+function(corvane_clang_runtime folder triplet)
+  find_program(CORVANE_CLANGXX NAMES clang++-14 clang++ REQUIRED)
+  find_program(CORVANE_LLVM_LINK NAMES llvm-link-14 llvm-link REQUIRED)
+  find_program(CORVANE_LLVM_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
+  find_program(CORVANE_LLVM_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool REQUIRED)
+  set(mingw_headers /usr/share/mingw-w64/include)
+  if(NOT EXISTS ${mingw_headers}/windows.h)
+    message(FATAL_ERROR "mingw-w64 headers not found in ${mingw_headers}: run scripts/install-deps.sh")
+  endif()
+  set(compiler ${CORVANE_CLANGXX} --target=${triplet} -isystem ${mingw_headers})
+  set(object_root ${CMAKE_CURRENT_BINARY_DIR}/${folder})
+  set(tool_dir ${CORVANE_PROGRAM_DIR}/${folder})
+
+  set(bitcode_objects)
+  foreach(source ${corvane_runtime_sources})
+    file(RELATIVE_PATH relative ${CMAKE_CURRENT_SOURCE_DIR}/src ${source})
+    string(REGEX REPLACE "\\.cpp$" ".bc" relative ${relative})
+    corvane_cross_compile("${compiler}" ${source} ${object_root}/${relative}
+      ${object_root}/${relative}.d object -flto)
+    list(APPEND bitcode_objects ${object})
+  endforeach()
+
+  set(runtime_bitcode ${object_root}/runtime.bc)
+  set(runtime_object ${object_root}/runtime.o)
+  add_custom_command(
+    OUTPUT ${runtime_object}
+    COMMAND ${CORVANE_LLVM_LINK} ${bitcode_objects} -o ${runtime_bitcode}
+    COMMAND ${CORVANE_CLANGXX} --target=${triplet} -Oz -c ${runtime_bitcode} -o ${runtime_object}
+    DEPENDS ${bitcode_objects}
+    COMMENT "Optimising the ${folder} runtime as one object"
+    VERBATIM)
+
+  add_custom_command(
+    OUTPUT ${tool_dir}/libruntime.a
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${tool_dir}
+    COMMAND ${CMAKE_COMMAND} -E rm -f ${tool_dir}/libruntime.a
+    COMMAND ${CORVANE_LLVM_AR} rcsD ${tool_dir}/libruntime.a ${runtime_object}
+    DEPENDS ${runtime_object}
+    COMMENT "Archiving ${folder}/libruntime.a"
+    VERBATIM)
+
+  corvane_cross_compile("${compiler}" ${CMAKE_CURRENT_SOURCE_DIR}/src/entry/ConsoleEntry.cpp
+    ${tool_dir}/c.o ${object_root}/entry/c.o.d console_entry)
+  corvane_cross_compile("${compiler}" ${CMAKE_CURRENT_SOURCE_DIR}/src/entry/WindowsEntry.cpp
+    ${tool_dir}/w.o ${object_root}/entry/w.o.d windows_entry)
+  corvane_cross_compile("${compiler}" ${CMAKE_CURRENT_SOURCE_DIR}/src/start/Startup.cpp
+    ${tool_dir}/start.o ${object_root}/start/start.o.d start_object)
+
+  set(import_libraries)
+  foreach(dll kernel32 msvcrt)
+    set(definition ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${dll}.def)
+    set(library ${tool_dir}/lib${dll}.a)
+    add_custom_command(
+      OUTPUT ${library}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${tool_dir}
+      COMMAND ${CORVANE_LLVM_DLLTOOL} -m arm64 -d ${definition} -l ${library}
+      DEPENDS ${definition}
+      COMMENT "Import library ${folder}/lib${dll}.a"
+      VERBATIM)
+    list(APPEND import_libraries ${library})
+  endforeach()
+
+  add_custom_target(corvane_runtime_${folder} ALL
+    DEPENDS ${tool_dir}/libruntime.a ${console_entry} ${windows_entry} ${start_object} ${import_libraries})
+endfunction()
