@@ -20,6 +20,8 @@ TEST(RcppCommandLine, WritesToStandardOutputUnlessGivenAFile) {
     const CommandLine line = ParseCommandLine({"-o", "out dir/a.rc", "a.rc"});
     EXPECT_EQ(line.output, "out dir/a.rc");
     EXPECT_EQ(line.input, "a.rc");
+    EXPECT_FALSE(line.numericTypes);
+    EXPECT_TRUE(ParseCommandLine({"--numeric-types", "a.rc"}).numericTypes);
 }
 
 TEST(RcppCommandLine, RefusesWhatItWouldIgnoreSilently) {

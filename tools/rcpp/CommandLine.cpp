@@ -11,6 +11,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
             line.help = true;
         } else if (argument == "-I") {
             if (++i == arguments.size()) throw UsageError("option -I needs a folder");
+        } else if (argument == "--numeric-types") {
+            line.numericTypes = true;
         } else if (argument == "-o") {
             if (++i == arguments.size()) throw UsageError("option -o needs a file");
             line.output = arguments[i];

@@ -19,12 +19,13 @@ public:
 struct CommandLine {
     std::string input = "-";
     std::string output = "-";
+    bool numericTypes = false;  // --numeric-types, see WithNumericResourceTypes
     bool help = false;
 };
 
 // Throws UsageError for any other option, such as a macro definition.
 CommandLine ParseCommandLine(const std::vector<std::string>& arguments);
 
-inline constexpr char Usage[] = "usage: cpp [-I DIR]... [-o FILE] [SCRIPT | -]";
+inline constexpr char Usage[] = "usage: cpp [-I DIR]... [-o FILE] [--numeric-types] [SCRIPT | -]";
 
 }  // namespace corvane::rcpp

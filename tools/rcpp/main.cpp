@@ -1,7 +1,9 @@
 // cpp: the resource compiler's preprocessor in the tool folders. windres
 // starts it as "<preprocessor> [-I<dir>]... <script>" and reads the
 // preprocessed script from its standard output; a non-zero exit fails the
-// compilation. With "-o <file>" the result goes to that file instead.
+// compilation. With "-o <file>" the result goes to that file instead; with
+// "--numeric-types" it is made fit for llvm-windres, which starts no
+// preprocessor of ours.
 
 #include <fstream>
 #include <iostream>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "tools/rcpp/CommandLine.h"
+#include "tools/rcpp/NumericTypes.h"
 #include "tools/rcpp/Preprocessor.h"
 
 namespace {
@@ -70,7 +73,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
-        WriteResult(line.output, Preprocess(ReadScript(line.input)));
+        const std::string passed = Preprocess(ReadScript(line.input));
+        WriteResult(line.output, line.numericTypes ? WithNumericResourceTypes(passed) : passed);
         return 0;
     } catch (const PreprocessError& error) {
         const std::string name = line.input == "-" ? "<stdin>" : line.input;
