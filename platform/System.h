@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace corvane::platform {
@@ -21,6 +22,9 @@ std::string TempFolder();
 
 // Folder of the running program's own executable, ending in the separator.
 std::string ProgramFolder();
+
+// The value of an environment variable; none when it is not set.
+std::optional<std::string> EnvironmentVariable(const std::string& name);
 
 // The calling thread's last OS error code.
 std::uint32_t LastErrorCode();

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/generate/LauncherTargets.h"
 #include "core/generate/Paths.h"
 #include "core/generate/ResourceCompilerInput.h"
 #include "core/generate/ResourceScript.h"
@@ -20,12 +21,16 @@ void Project::Generate(ConsoleInterface* console) const {
     const struct {
         const char* platform;
         const std::string& target;
-    } builds[] = {{"w32", TargetExe}, {"w64", TargetExe64}};
+        const char* announcement;  // printed before the build; none for the x86 launchers
+    } builds[] = {{"w32", TargetExe, nullptr},
+                  {"w64", TargetExe64, nullptr},
+                  {"a64", TargetExeArm64, "Generating ARM64 executable ..."}};
+    const auto builtHere = [](const auto& build) { return !build.target.empty() && HostHasToolsFor(build.platform); };
     // The resource compilers are digested while the script is composed.
     ToolDigestChecks toolDigests;
     std::vector<std::string> resourceCompilers;
     for (const auto& build : builds)
-        if (!build.target.empty()) resourceCompilers.push_back(ToolFilePath(build.platform, ResourceCompilerTool));
+        if (builtHere(build)) resourceCompilers.push_back(ToolFilePath(build.platform, ResourceCompilerTool));
     toolDigests.Prefetch(resourceCompilers);
 
     WorkFiles workFiles;  // deletes the script, the object and the JAR data on every exit
@@ -42,6 +47,11 @@ void Project::Generate(ConsoleInterface* console) const {
 
     for (const auto& build : builds) {
         if (build.target.empty()) continue;
+        if (!HostHasToolsFor(build.platform)) {
+            if (console != nullptr) console->Print(Arm64NeedsLinuxNote, build.target.c_str());
+            continue;
+        }
+        if (console != nullptr && build.announcement != nullptr) console->Print("%s", build.announcement);
         BuildExecutable(build.platform, scriptPath, objectPath, build.target, toolDigests);
         if (console != nullptr) console->Print("Corvane executable generated: %s", ResolvePath(build.target).c_str());
     }

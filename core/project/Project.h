@@ -35,6 +35,7 @@ public:
     std::string AppIcon;
     std::string TargetExe;
     std::string TargetExe64;
+    std::string TargetExeArm64;  // empty: no ARM64 launcher
     std::string RedirectStdOut;
     std::string RedirectStdErr;
     std::string JvmSearchOrder;  // digits of contract::JavaPlace

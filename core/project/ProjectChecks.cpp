@@ -61,17 +61,34 @@ bool IsService(const C& c) { return c.project.AllowAsService != 0; }
 
 // The redirection, instance-argument and splash-title checks look at the
 // untrimmed text: a field of spaces passes them.
+bool HasOtherTarget(const C& c) {
+    return !Trimmed(c.project.TargetExe64).empty() || !Trimmed(c.project.TargetExeArm64).empty();
+}
+
+// Whether the ARM64 launcher would overwrite one of the others.
+bool Arm64TargetTaken(const C& c) {
+    const std::string_view arm64 = Trimmed(c.project.TargetExeArm64);
+    if (arm64.empty()) return false;
+    for (const std::string* other : {&c.project.TargetExe, &c.project.TargetExe64}) {
+        const std::string_view name = Trimmed(*other);
+        if (!name.empty() && NameTheSameFile(name, arm64)) return true;
+    }
+    return false;
+}
+
 const ProjectCheck checks[] = {
     {1, "The project needs an executable filename.", "TargetExe", Refusal,
-     [](const C& c) { return Trimmed(c.project.TargetExe).empty() && Trimmed(c.project.TargetExe64).empty(); }},
-    // The editor asks for both launchers; corvanec builds a 64-bit one alone.
+     [](const C& c) { return Trimmed(c.project.TargetExe).empty() && !HasOtherTarget(c); }},
+    // The editor asks for a 32-bit launcher; corvanec builds the others alone.
     {1, "The project needs an executable filename.", "TargetExe", Warning,
-     [](const C& c) { return Trimmed(c.project.TargetExe).empty() && !Trimmed(c.project.TargetExe64).empty(); }},
+     [](const C& c) { return Trimmed(c.project.TargetExe).empty() && HasOtherTarget(c); }},
     {1, "The 32-bit and 64-bit executable filename cannot be the same.", "TargetExe64", Refusal,
      [](const C& c) {
          return !Trimmed(c.project.TargetExe).empty() &&
                 NameTheSameFile(Trimmed(c.project.TargetExe), Trimmed(c.project.TargetExe64));
      }},
+    {1, "The ARM64 executable filename cannot be the same as the 32-bit or 64-bit one.", "TargetExeArm64", Refusal,
+     Arm64TargetTaken},
     {16, "The executable icon file is missing.", "AppIcon", Refusal, [](const C& c) { return !c.iconPresent; }},
     {2, "The redirection file for stdout is not specified.", "RedirectStdOut", Refusal,
      [](const C& c) {

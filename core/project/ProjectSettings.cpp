@@ -49,6 +49,7 @@ const ProjectSetting settings[] = {
     {"AppIcon", &P::AppIcon, ""sv, None, WhenNotEmpty, 0, NotRead, {}},
     {"TargetExe", &P::TargetExe, ""sv, None, WhenNotEmpty, 0, NotRead, {}},
     {"TargetExe64", &P::TargetExe64, ""sv, None, WhenNotEmpty, 0, NotRead, {}},
+    {"TargetExeArm64", &P::TargetExeArm64, ""sv, None, WhenNotEmpty, 0, NotRead, {}},
     {"RedirectStdOutType",
      Enum<&P::RedirectStdOutType, id::Redirect::Count>(),
      id::Redirect::ToMessage,

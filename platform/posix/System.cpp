@@ -54,6 +54,12 @@ Guid NewGuid() {
     return guid;
 }
 
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
+}
+
 std::string TempFolder() {
     const char* tmpdir = std::getenv("TMPDIR");
     return WithTrailingSeparator(tmpdir != nullptr && *tmpdir != '\0' ? tmpdir : "/tmp");

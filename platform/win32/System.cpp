@@ -59,6 +59,22 @@ std::string TempFolder() {
     }
 }
 
+std::optional<std::string> EnvironmentVariable(const std::string& name) {
+    const std::wstring wideName = Wide(name);
+    std::wstring value(64, L'\0');
+    for (;;) {
+        ::SetLastError(ERROR_SUCCESS);
+        const DWORD length =
+            ::GetEnvironmentVariableW(wideName.c_str(), value.data(), static_cast<DWORD>(value.size()));
+        if (length == 0 && ::GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+        if (length < value.size()) {
+            value.resize(length);
+            return Utf8(value);
+        }
+        value.resize(length);  // the size it needs, its terminator included
+    }
+}
+
 std::string ProgramFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {

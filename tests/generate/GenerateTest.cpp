@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/generate/LauncherTargets.h"
 #include "core/generate/ResourceScript.h"
 #include "core/generate/WorkFiles.h"
 #include "core/project/Errors.h"
@@ -41,6 +42,25 @@ TEST_F(Generation, WithoutTargetsWritesAndRemovesTheScriptAndRunsNoTool) {
     ASSERT_FALSE(console.lines.empty());
     EXPECT_EQ(console.lines.front(), "Generating executable ...");
     for (const std::string& line : console.lines) EXPECT_EQ(line.find("executable generated"), std::string::npos);
+}
+
+// No Windows-hosted LLVM exists here: the Windows program leaves an ARM64
+// target out with a note and succeeds; the Linux one builds it.
+TEST_F(Generation, AnArm64TargetNeedsTheLinuxProgram) {
+#ifdef _WIN32
+    project.TargetExeArm64 = "app-arm64.exe";
+    project.Generate(&console);
+    EXPECT_EQ(console.lines, (std::vector<std::string>{"Generating executable ...",
+                                                       "Note: ARM64 launchers need the Linux program of Corvane; "
+                                                       "app-arm64.exe was not generated."}));
+    EXPECT_FALSE(fs::exists(folder_ / "app-arm64.exe"));
+    EXPECT_FALSE(fs::exists(TracePath())) << "a tool ran";
+    EXPECT_TRUE(WorkFolderIsEmpty());
+#else
+    EXPECT_TRUE(HostHasToolsFor("a64"));
+#endif
+    EXPECT_TRUE(HostHasToolsFor("w32"));
+    EXPECT_TRUE(HostHasToolsFor("w64"));
 }
 
 TEST_F(Generation, PrintsNothingWithoutAConsole) {

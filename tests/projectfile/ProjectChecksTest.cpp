@@ -33,6 +33,11 @@ protected:
 
 TEST_F(ProjectChecksTest, AProjectWithItsFilesHasNoProblem) { EXPECT_EQ(Codes(), std::vector<int>{}); }
 
+TEST_F(ProjectChecksTest, AnArm64TargetOfItsOwnNameIsNoProblem) {
+    project.TargetExeArm64 = "shop-arm64.exe";
+    EXPECT_EQ(Codes(), std::vector<int>{});
+}
+
 struct BrokenProject {
     const char* name;
     std::function<void(Project&)> breakIt;
@@ -64,6 +69,20 @@ INSTANTIATE_TEST_SUITE_P(
                       },
                       1, Refusal},
         BrokenProject{"No32BitTarget", [](Project& p) { p.TargetExe.clear(); }, 1, Warning},
+        BrokenProject{"OnlyAnArm64Target",
+                      [](Project& p) {
+                          p.TargetExe.clear();
+                          p.TargetExe64.clear();
+                          p.TargetExeArm64 = "shop-arm64.exe";
+                      },
+                      1, Warning},
+        BrokenProject{"Arm64TargetIsThe32BitOne", [](Project& p) { p.TargetExeArm64 = " SHOP.exe"; }, 1, Refusal},
+        BrokenProject{"Arm64TargetIsThe64BitOne",
+                      [](Project& p) {
+                          p.TargetExe64 = "out\\shop64.exe";
+                          p.TargetExeArm64 = "out/Shop64.exe ";
+                      },
+                      1, Refusal},
         BrokenProject{"SameTargetsAsWindowsSeesThem",
                       [](Project& p) {
                           p.TargetExe = "out/Shop.exe";

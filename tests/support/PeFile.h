@@ -15,8 +15,9 @@ namespace corvane::test {
 // What the optional header of a PE file says about it.
 struct PeHeader {
     bool pe32Plus = false;        // magic 0x20B; 0x10B is PE32
-    std::uint16_t machine = 0;    // 0x14C i386, 0x8664 x86-64
+    std::uint16_t machine = 0;    // 0x14C i386, 0x8664 x86-64, 0xAA64 ARM64
     std::uint16_t subsystem = 0;  // 2 GUI, 3 console
+    std::uint32_t timeDateStamp = 0;
 };
 
 inline constexpr std::uint16_t SubsystemGui = 2;
@@ -33,6 +34,7 @@ inline std::optional<PeHeader> ReadPeHeader(const std::string& path) {
     const std::size_t optional = pe + 24;
     PeHeader header;
     header.machine = u16(pe + 4);
+    header.timeDateStamp = reader.U32(pe + 8);
     header.pe32Plus = u16(optional) == 0x20B;
     header.subsystem = u16(optional + 68);  // same place in PE32 and PE32+
     return header;
