@@ -254,28 +254,45 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"JRE key without minimum", "1", "", true}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return CaseName(info.index, info.param.place); });
 
-TEST_F(JavaSearchTest, SkipsRuntimesOfTheOtherBitness) {
+// A jvm.dll of another processor than the launcher's, 32-bit x86 or ARM64:
+// the 64-bit x86 launcher cannot load either.
+struct ForeignImage {
+    const char* name;
+    unsigned short machine;  // the PE header's machine field
+    const char* shownAs;
+};
+
+class ForeignRuntimeTest : public JavaSearchTest, public ::testing::WithParamInterface<ForeignImage> {};
+
+TEST_P(ForeignRuntimeTest, SkipsRuntimesOfAnotherProcessor) {
     std::string jdk11 = Runtime("jdk11", "");
     Runtime("jdk17", "");
-    // A 32-bit image in place of the newer runtime's jvm.dll.
+    // A foreign image in place of the newer runtime's jvm.dll.
     std::string peHeader(0x100, '\0');
     peHeader[0] = 'M', peHeader[1] = 'Z', peHeader[0x3C] = 0x40;
-    peHeader[0x40] = 'P', peHeader[0x41] = 'E', peHeader[0x44] = 0x4C, peHeader[0x45] = 0x01;
+    peHeader[0x40] = 'P', peHeader[0x41] = 'E';
+    peHeader[0x44] = static_cast<char>(GetParam().machine & 0xFF);
+    peHeader[0x45] = static_cast<char>(GetParam().machine >> 8);
     WriteFile(Path("jdk17/bin/server/jvm.dll"), peHeader);
     SetJavaRegistry(Key(hklm + "JavaSoft\\JDK\\11", "JavaHome", Home("jdk11")) +
                     Key(hklm + "JavaSoft\\JDK\\17", "JavaHome", Home("jdk17")));
     EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(jdk11));
-    // With nothing else there, the message says why the 32-bit one was not taken.
+    // With nothing else there, the message says why the foreign one was not taken.
     std::filesystem::remove_all(Path("jdk11"));
     LauncherRun onlyForeign = Launch("3", "1.8");
     EXPECT_FALSE(onlyForeign.Has("jvm"));
     EXPECT_EQ(onlyForeign.err,
               "Unable to locate suitable Java Runtime (min 1.8) on this machine.\r\n"
               "Skipped Java runtimes of another bitness (this launcher is 64-bit): " +
-                  WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (32-bit, 17)\r\n");
+                  WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (" + GetParam().shownAs + ", 17)\r\n");
     // Too old anyway: bitness is not the reason, so no note.
     EXPECT_EQ(Launch("3", "21").err, "Unable to locate suitable Java Runtime (min 21) on this machine.\r\n");
 }
+
+INSTANTIATE_TEST_SUITE_P(Processors, ForeignRuntimeTest,
+                         ::testing::Values(ForeignImage{"x86", 0x014C, "32-bit"},
+                                           ForeignImage{"ARM64", 0xAA64, "ARM64"}),
+                         [](const ::testing::TestParamInfo<ForeignImage>& info) { return info.param.name; });
 
 TEST_F(JavaSearchTest, NoJavaStartsTheConfiguredProgram) {
     SetJavaRegistry("");

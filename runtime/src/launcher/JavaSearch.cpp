@@ -4,6 +4,7 @@
 
 #include "base/Path.h"
 #include "launcher/JavaVersion.h"
+#include "launcher/Machine.h"
 #include "launcher/Registry.h"
 #include "launcher/RuntimeProbe.h"
 
@@ -174,19 +175,6 @@ bool Qualifies(const JavaRuntime& runtime, JavaPlace place, const JavaSearchRequ
     return false;
 }
 
-const wchar_t* BitnessName(unsigned short machine) {
-    switch (machine) {
-    case IMAGE_FILE_MACHINE_I386:
-        return L"32-bit";
-    case IMAGE_FILE_MACHINE_AMD64:
-        return L"64-bit";
-    case IMAGE_FILE_MACHINE_ARM64:
-        return L"ARM64";
-    default:
-        return L"other processor";
-    }
-}
-
 }  // namespace
 
 Vector<JavaRuntime> RuntimesOfPlace(JavaPlace place, const JavaSearchRequest& request) {
@@ -221,17 +209,6 @@ bool FindJavaRuntime(const JavaSearchRequest& request, JavaRuntime& found, Vecto
     return false;
 }
 
-WString ForeignRuntimeNote(const Vector<ForeignRuntime>& foreign) {
-    if (foreign.Empty()) return WString();
-    WString note =
-        WString(L"Skipped Java runtimes of another bitness (this launcher is ") + BitnessName(OwnMachine()) + L"):";
-    for (int i = 0; i < foreign.Count(); ++i) {
-        note += i ? L"; " : L" ";
-        note += foreign[i].jvmDll + L" (" + BitnessName(foreign[i].machine);
-        if (!foreign[i].version.Empty()) note += WString(L", ") + foreign[i].version;
-        note += L")";
-    }
-    return note;
-}
+WString ForeignRuntimeNote(const Vector<ForeignRuntime>& foreign) { return ForeignRuntimeNote(foreign, OwnMachine()); }
 
 }  // namespace corvane::runtime

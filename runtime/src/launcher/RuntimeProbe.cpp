@@ -34,8 +34,6 @@ WString VersionInReleaseFile(const WString& path) {
 
 }  // namespace
 
-unsigned short OwnMachine() { return sizeof(void*) == 8 ? IMAGE_FILE_MACHINE_AMD64 : IMAGE_FILE_MACHINE_I386; }
-
 WString ReleaseFileVersion(const WString& home) {
     if (home.Empty()) return WString();
     WString version = VersionInReleaseFile(JoinPath(home, L"release"));

@@ -13,8 +13,6 @@ WString ReleaseFileVersion(const WString& home);
 // The processor a DLL's PE image is built for (IMAGE_FILE_MACHINE_...); 0
 // when it is no PE image.
 unsigned short ImageMachine(const WString& dllPath);
-// The processor the launcher itself is built for.
-unsigned short OwnMachine();
 
 // home\bin\<vm>\jvm.dll or home\jre\bin\<vm>\jvm.dll for the first VM name of
 // the list that exists; empty when none does.
