@@ -17,8 +17,10 @@ set(CPACK_PACKAGE_DESCRIPTION
 file describes the application once: its JAR files and main class, the Java
 runtime it needs and how to find it, JVM options, service settings, splash
 screen, version information and messages in several languages. The command
-corvanec and the editor corvane generate a 32-bit and a 64-bit launcher from
-it with the resource compiler and linker that come with the package.")
+corvanec and the editor corvane generate a 32-bit, a 64-bit and an ARM64
+launcher from it with the resource compiler and linker that come with the
+package. The ARM64 tools are LLVM's resource compiler and linker, which load
+the system's LLVM library: hence the dependency on libllvm.")
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/packages)
 set(CPACK_STRIP_FILES TRUE)

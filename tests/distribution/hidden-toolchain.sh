@@ -28,7 +28,7 @@ export SOURCE_DATE_EPOCH=1700000000
 (cd "$work/by-build" && "$build_corvanec" app.cvp)
 unshare -m --propagation private bash "$here/without-toolchain.sh" "$work/root/usr/bin/corvanec" "$work/by-package"
 
-for exe in app32.exe app64.exe; do
+for exe in app32.exe app64.exe app-arm64.exe; do
   cmp "$work/by-build/$exe" "$work/by-package/$exe"
 done
 rm -rf "$work"

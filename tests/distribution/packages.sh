@@ -24,7 +24,8 @@ fail() {
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-expected_depends=(libc6 libstdc++6 libssl3 libicu zlib1g libzstd1)
+# libllvm: the ARM64 folder's resource compiler and linker load it.
+expected_depends=(libc6 libstdc++6 libssl3 libicu zlib1g libzstd1 libllvm)
 [ -x "$build/bin/corvane" ] && expected_depends+=(libqt6widgets6)
 for library in "${expected_depends[@]}"; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
@@ -41,7 +42,9 @@ if [ -x "$build/bin/corvane" ]; then
 fi
 for file in corvanec res/icon.ico res/style.xml res/admin.xml res/combine.xml res/messages.bin w32/unzip \
             w32/windres w32/ld w32/cpp w32/libruntime.a w32/c.o w32/w.o \
-            w64/windres w64/ld w64/cpp w64/libruntime.a w64/c.o w64/w.o; do
+            w64/windres w64/ld w64/cpp w64/libruntime.a w64/c.o w64/w.o \
+            a64/windres a64/ld a64/cpp a64/libruntime.a a64/c.o a64/w.o a64/start.o a64/libkernel32.a \
+            a64/libmsvcrt.a; do
   expect_in_deb "./usr/lib/corvane/$file"
 done
 for file in applications/corvane.desktop mime/packages/corvane.xml icons/hicolor/256x256/apps/corvane.png \

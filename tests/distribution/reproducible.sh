@@ -25,7 +25,7 @@ pe_time() {
   od -An -tu4 -j$((header + 8)) -N4 "$1" | tr -d ' '
 }
 
-for exe in app32.exe app64.exe; do
+for exe in app32.exe app64.exe app-arm64.exe; do
   cmp "$first/$exe" "$second/$exe"
   time=$(pe_time "$first/$exe")
   if [ "$time" != "$SOURCE_DATE_EPOCH" ]; then
@@ -34,4 +34,4 @@ for exe in app32.exe app64.exe; do
   fi
 done
 rm -rf "$work"
-echo "launchers identical: app32.exe app64.exe"
+echo "launchers identical: app32.exe app64.exe app-arm64.exe"

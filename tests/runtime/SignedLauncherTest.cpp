@@ -34,6 +34,7 @@ protected:
         project.ProjectFile = Path("Signed.cvp");
         project.TargetExe = "signed32.exe";
         project.TargetExe64 = "signed64.exe";
+        project.TargetExeArm64 = "signedarm64.exe";  // signed and verified alike; it cannot run here
         project.JvmDll = "jre\\bin\\server\\jvm.dll";
         project.JvmSearchOrder = "0";
         project.AppClass = "com.example.Signed";
@@ -55,7 +56,7 @@ protected:
 TEST_F(SignedLauncherTest, VerifiesAndStartsItsApplicationWithTheEmbeddedJars) {
     Project project = EmbeddingProject();
     project.Generate(nullptr);
-    for (const char* name : {"signed32", "signed64"}) {
+    for (const char* name : {"signed32", "signed64", "signedarm64"}) {
         ProcessResult signing = Sign(Path(std::string(name) + ".exe"), Path(std::string(name) + "-signed.exe"));
         ASSERT_EQ(signing.exitCode, 0) << "osslsigncode sign: " << signing.out << signing.err;
         ProcessResult verified = Verify(Path(std::string(name) + "-signed.exe"));
