@@ -16,8 +16,6 @@ QSize PageScrollArea::Framed(QSize size) const {
 
 QSize PageScrollArea::sizeHint() const { return Framed(widget()->sizeHint().expandedTo(widget()->minimumSizeHint())); }
 
-QSize PageScrollArea::UnscrolledExtra() const {
-    return (Framed(widget()->minimumSizeHint()) - minimumSizeHint()).expandedTo(QSize(0, 0));
-}
+QSize PageScrollArea::UnscrolledMinimum() const { return Framed(widget()->minimumSizeHint()); }
 
 }  // namespace corvane::editor

@@ -15,9 +15,8 @@ public:
     // QScrollArea caps its wish at a few dozen text lines; the pages' own wins.
     QSize sizeHint() const override;
 
-    // How much larger than its own minimum the area must be to show the
-    // pages without scrolling.
-    QSize UnscrolledExtra() const;
+    // The least size that shows the pages without scrolling.
+    QSize UnscrolledMinimum() const;
 
 private:
     QSize Framed(QSize size) const;

@@ -343,7 +343,13 @@ void TMainForm::FitToScreen() {
     const QMargins frame = FrameMargins(*this);
     const QSize room = area.size().shrunkBy(frame);
     // The smallest size shows the pages unscrolled where the screen allows.
-    setMinimumSize((minimumSizeHint() + PageArea->UnscrolledExtra()).boundedTo(room));
+    // Asked of the layout with the page area held at that size, since the
+    // project tree beside it may be the taller one: adding the difference to
+    // the window's minimum would then count the height twice.
+    PageArea->setMinimumSize(PageArea->UnscrolledMinimum());
+    const QSize unscrolled = minimumSizeHint();
+    PageArea->setMinimumSize(0, 0);
+    setMinimumSize(unscrolled.boundedTo(room));
     // QSplitter's hint leaves its handles out.
     const auto* splitter = static_cast<const QSplitter*>(centralWidget());
     const QSize wanted = sizeHint() + QSize(splitter->handleWidth() * (splitter->count() - 1), 0);
