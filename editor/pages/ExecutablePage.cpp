@@ -63,6 +63,7 @@ ExecutablePage::ExecutablePage(PageHost& host)
 
     TargetExe = Named(new QLineEdit, "TargetExe");
     TargetExe64 = Named(new QLineEdit, "TargetExe64");
+    TargetExeArm64 = Named(new QLineEdit, "TargetExeArm64");
     AppIcon = Named(new QLineEdit, "AppIcon");
     BrowseIcon = NewBrowseButton("BrowseIcon");
     IconPanel = Named(new QFrame, "IconPanel");
@@ -83,9 +84,11 @@ ExecutablePage::ExecutablePage(PageHost& host)
     grid->addWidget(TargetExe, 2, 1, 1, 2);
     grid->addWidget(NewLabel("Executable filename (64-bit):"), 3, 0);
     grid->addWidget(TargetExe64, 3, 1, 1, 2);
-    grid->addWidget(NewLabel("Executable icon:"), 4, 0);
-    grid->addLayout(NewRow({AppIcon, BrowseIcon}), 4, 1);
-    grid->addWidget(IconPanel, 4, 2, 2, 1, Qt::AlignTop);
+    grid->addWidget(NewLabel("Executable filename (ARM64):"), 4, 0);
+    grid->addWidget(TargetExeArm64, 4, 1, 1, 2);
+    grid->addWidget(NewLabel("Executable icon:"), 5, 0);
+    grid->addLayout(NewRow({AppIcon, BrowseIcon}), 5, 1);
+    grid->addWidget(IconPanel, 5, 2, 2, 1, Qt::AlignTop);
     grid->setColumnStretch(1, 1);
     Body()->addLayout(grid);
 
@@ -109,7 +112,7 @@ ExecutablePage::ExecutablePage(PageHost& host)
 
     NotifyOn(GraphicalApp, ConsoleApp, AllowAsServiceYes, AllowAsServiceNo, StdoutNone, StdoutFile, StdoutMsg,
              StderrNone, StderrFile, StderrMsg);
-    NotifyOn(TargetExe, TargetExe64, AppIcon, RedirectStdOut, RedirectStdErr);
+    NotifyOn(TargetExe, TargetExe64, TargetExeArm64, AppIcon, RedirectStdOut, RedirectStdErr);
     NotifyOn(StdOutAppend, StdErrAppend, ProcessPriority);
     OnExit(AppIcon, [this] { AppIconExit(); });
     connect(BrowseIcon, &QPushButton::clicked, this, &ExecutablePage::BrowseIconClick);
@@ -144,6 +147,7 @@ void ExecutablePage::LoadControls(const Project& project) {
     SetText(AppIcon, project.AppIcon);
     SetText(TargetExe, project.TargetExe);
     SetText(TargetExe64, project.TargetExe64);
+    SetText(TargetExeArm64, project.TargetExeArm64);
     SetChoice(ProcessPriority, project.ProcessPriority);
 
     SetRedirection(StdoutNone, StdoutFile, StdoutMsg, project.RedirectStdOutType);
@@ -161,6 +165,7 @@ void ExecutablePage::Store(Project& project) const {
     project.AppIcon = TextOf(AppIcon);
     project.TargetExe = TextOf(TargetExe);
     project.TargetExe64 = TextOf(TargetExe64);
+    project.TargetExeArm64 = TextOf(TargetExeArm64);
     project.AllowAsService = Flag(AllowAsServiceYes);
     project.RedirectStdOutType = Redirection(StdoutNone, StdoutFile);
     project.RedirectStdOut = TextOf(RedirectStdOut);

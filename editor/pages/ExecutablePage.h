@@ -49,6 +49,7 @@ private:
     QRadioButton* AllowAsServiceNo = nullptr;
     QLineEdit* TargetExe = nullptr;
     QLineEdit* TargetExe64 = nullptr;
+    QLineEdit* TargetExeArm64 = nullptr;
     QLineEdit* AppIcon = nullptr;
     QPushButton* BrowseIcon = nullptr;
     QFrame* IconPanel = nullptr;

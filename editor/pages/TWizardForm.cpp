@@ -30,6 +30,11 @@ QString LowerExtension(const QString& path) {
     return dot < 0 ? QString() : name.mid(dot).toLower();
 }
 
+// The optional launchers: none, or a name ending in ".exe".
+bool HasExeExtensionOrIsEmpty(const QString& path) {
+    return path.isEmpty() || LowerExtension(path) == QStringLiteral(".exe");
+}
+
 QLabel* NewWrappedText(const char* name, const QString& text) {
     auto* label = Named(new QLabel(text), name);
     label->setWordWrap(true);
@@ -150,8 +155,11 @@ QWidget* TWizardForm::NewExecutableStep() {
     connect(ExeName, &QLineEdit::textChanged, this, &TWizardForm::ExeNameChange);
     // Most Java runtimes installed today are 64-bit, which a 32-bit launcher cannot load.
     ExeName64 = Named(new QLineEdit, "ExeName64");
+    // Empty unless asked for: Windows on ARM64 runs x64 launchers too.
+    ExeNameArm64 = Named(new QLineEdit, "ExeNameArm64");
     QVBoxLayout* input = NewInput(new QLabel(QStringLiteral("Executable name:")), ExeName);
     input->addLayout(NewInput(new QLabel(QStringLiteral("64-bit executable name:")), ExeName64));
+    input->addLayout(NewInput(new QLabel(QStringLiteral("ARM64 executable name:")), ExeNameArm64));
     return NewStep("Step2", QStringLiteral("Please specify the name of the executable to be generated"),
                    QStringLiteral("Based on the information you specify about your Java application, Corvane will "
                                   "generate a customized executable for you. The default name of the executable is "
@@ -264,6 +272,7 @@ void TWizardForm::ClearPages() {
     ProjectName->clear();
     ExeName->clear();
     ExeName64->clear();
+    ExeNameArm64->clear();
     IconName->clear();
     MainClass->clear();
     GuiApp->setChecked(true);
@@ -279,6 +288,7 @@ WizardAnswers TWizardForm::Answers() const {
     answers.projectName = ProjectName->text().toStdString();
     answers.exeName = ExeName->text().toStdString();
     answers.exeName64 = ExeName64->text().toStdString();
+    answers.exeNameArm64 = ExeNameArm64->text().toStdString();
     answers.iconName = IconName->text().toStdString();
     answers.mainClass = MainClass->text().toStdString();
     answers.consoleApp = ConsoleApp->isChecked();
@@ -305,7 +315,7 @@ bool TWizardForm::CheckStep() {
             problem = QStringLiteral("Executable name cannot be blank!");
         else if (LowerExtension(ExeName->text()) != QStringLiteral(".exe"))
             problem = QStringLiteral("Invalid executable extension");
-        else if (!ExeName64->text().isEmpty() && LowerExtension(ExeName64->text()) != QStringLiteral(".exe"))
+        else if (!HasExeExtensionOrIsEmpty(ExeName64->text()) || !HasExeExtensionOrIsEmpty(ExeNameArm64->text()))
             problem = QStringLiteral("Invalid executable extension");
         break;
     case MainClassStep:

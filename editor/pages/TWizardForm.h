@@ -18,8 +18,9 @@ namespace corvane::editor {
 struct WizardAnswers {
     std::string projectName;  // full path of the project file
     std::string exeName;
-    std::string exeName64;  // the 64-bit launcher; empty for none
-    std::string iconName;   // full path; empty for the default icon
+    std::string exeName64;     // the 64-bit launcher; empty for none
+    std::string exeNameArm64;  // the ARM64 launcher; empty for none
+    std::string iconName;      // full path; empty for the default icon
     std::string mainClass;
     bool consoleApp = false;
     std::vector<std::string> jarFiles;  // full paths, in list order
@@ -83,6 +84,7 @@ private:
     QPushButton* ProjectBrowse = nullptr;
     QLineEdit* ExeName = nullptr;
     QLineEdit* ExeName64 = nullptr;
+    QLineEdit* ExeNameArm64 = nullptr;
     QLineEdit* IconName = nullptr;
     QPushButton* IconBrowse = nullptr;
     QLineEdit* MainClass = nullptr;

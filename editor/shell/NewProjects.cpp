@@ -65,6 +65,7 @@ void FillFromWizard(const WizardAnswers& answers, corvane::Project& project) {
     project.AppIcon = NameInProject(answers.projectName, answers.iconName);
     project.TargetExe = answers.exeName;
     project.TargetExe64 = answers.exeName64;
+    project.TargetExeArm64 = answers.exeNameArm64;
     project.AppClass = answers.mainClass;
     project.ApplicationType = answers.consoleApp ? ApplicationKind::Console : ApplicationKind::Graphical;
     std::string classpath;

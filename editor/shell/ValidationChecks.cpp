@@ -13,6 +13,7 @@ namespace {
 const std::pair<std::string_view, ProblemPlace> places[] = {
     {"TargetExe", {ExecutableNode, "TargetExe"}},
     {"TargetExe64", {ExecutableNode, "TargetExe64"}},
+    {"TargetExeArm64", {ExecutableNode, "TargetExeArm64"}},
     {"AppIcon", {ExecutableNode, "AppIcon"}},
     {"RedirectStdOut", {ExecutableNode, "RedirectStdOut"}},
     {"RedirectStdErr", {ExecutableNode, "RedirectStdErr"}},

@@ -42,6 +42,7 @@ Project EveryFieldSet(const std::string& file) {
     p.AppIcon = "/elsewhere/app.ico";
     p.TargetExe = "shop.exe";
     p.TargetExe64 = "shop64.exe";
+    p.TargetExeArm64 = "shop-arm64.exe";
     p.RedirectStdOut = "out.log";
     p.RedirectStdErr = "err.log";
     p.JvmSearchOrder = "5102";
@@ -163,6 +164,7 @@ const FieldChange fieldChanges[] = {
     {"AppIcon", FromEveryField<&Project::AppIcon>},
     {"TargetExe", FromEveryField<&Project::TargetExe>},
     {"TargetExe64", FromEveryField<&Project::TargetExe64>},
+    {"TargetExeArm64", FromEveryField<&Project::TargetExeArm64>},
     {"RedirectStdOut", FromEveryField<&Project::RedirectStdOut>},
     {"RedirectStdErr", FromEveryField<&Project::RedirectStdErr>},
     {"JvmSearchOrder", FromEveryField<&Project::JvmSearchOrder>},

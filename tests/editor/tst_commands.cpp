@@ -282,7 +282,7 @@ private slots:
         const char* names[] = {
             "ProjectView", "TabSheets", "ToolBar", "StatusBar", "Executable", "JavaRuntime", "Classes",
             "AppDetails", "Service", "SplashScreen", "Version", "Manifest", "Messages", "GraphicalApp", "ConsoleApp",
-            "AllowAsServiceYes", "AllowAsServiceNo", "TargetExe", "TargetExe64", "AppIcon", "BrowseIcon", "IconImage",
+            "AllowAsServiceYes", "AllowAsServiceNo", "TargetExe", "TargetExe64", "TargetExeArm64", "AppIcon", "BrowseIcon", "IconImage",
             "IconPanel", "StdoutNone", "StdoutFile", "StdoutMsg", "RedirectStdOut", "StdOutAppend", "StderrNone",
             "StderrFile", "StderrMsg", "RedirectStdErr", "StdErrAppend", "ProcessPriority", "JvmMinVer", "JvmDll",
             "JvmSearchOrder", "ChangeJvmSearchOrder", "JvmOptions", "JvmErrMsgOpt", "JvmErrUrlOpt", "JvmErrUrlText",

@@ -51,6 +51,8 @@ std::vector<BreakingEdit> BreakingEdits() {
          }},
         {"1 no 32-bit executable", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "TargetExe", "  "); }},
         {"2 same executables", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "TargetExe64", " shop.exe "); }},
+        {"2 ARM64 executable named as another",
+         [](TMainForm& f) { RetypeIn<QLineEdit>(f, "TargetExeArm64", "SHOP.exe"); }},
         {"3 icon missing", [](TMainForm& f) { RetypeIn<QLineEdit>(f, "AppIcon", "nothere.ico"); }},
         {"4 stdout file",
          [](TMainForm& f) {
@@ -127,7 +129,7 @@ private slots:
     void checksRunInTheirOrder() {
         QList<int> codes;
         for (const corvane::ProjectCheck& check : corvane::ProjectChecks()) codes << check.code;
-        QCOMPARE(codes, (QList<int>{1, 1, 1, 16, 2, 3, 4, 6, 6, 6, 7, 8, 9, 11, 12, 10, 17, 13, 14, 15}));
+        QCOMPARE(codes, (QList<int>{1, 1, 1, 1, 16, 2, 3, 4, 6, 6, 6, 7, 8, 9, 11, 12, 10, 17, 13, 14, 15}));
         QCOMPARE(BreakingEdits().size() + 1, corvane::ProjectChecks().size());
     }
 

@@ -104,6 +104,25 @@ private slots:
         QCOMPARE(wizard->CurrentStep(), step);
     }
 
+    // The 64-bit and ARM64 names may stay empty; given, they end in ".exe".
+    void theOptionalExecutablesNeedTheirExtension() {
+        for (const char* name : {"ExeName64", "ExeNameArm64"}) {
+            ReachStep(1);
+            auto* edit = Child<QLineEdit>(wizard.get(), name);
+            Retype(edit, "shop.bin");
+            MessageBoxSeen seen;
+            AnswerNextMessageBox(QMessageBox::Ok, &seen);
+            wizard->NextButtonClick();
+            QCOMPARE(seen.count, 1);
+            QCOMPARE(seen.text, QStringLiteral("Invalid executable extension"));
+            QCOMPARE(wizard->CurrentStep(), 1);
+            Retype(edit, "");
+            wizard->NextButtonClick();
+            QCOMPARE(wizard->CurrentStep(), 2);
+            wizard->ClearPages();
+        }
+    }
+
     void anUpperCaseExtensionPassesAndNamesTheExecutable() {
         // The project file is a new one: the dialog saves rather than opens.
         OnNextModal([](QWidget* dialog) {
@@ -195,7 +214,7 @@ private slots:
     void theEditsTakeTheWidthOfTheStep() {
         ReachStep(TWizardForm::MainClassStep);
         const int step = Child<QWidget>(wizard.get(), "Step5")->width();
-        for (const char* name : {"ProjectName", "ExeName", "ExeName64", "MainClass"})
+        for (const char* name : {"ProjectName", "ExeName", "ExeName64", "ExeNameArm64", "MainClass"})
             QVERIFY2(Child<QLineEdit>(wizard.get(), name)->width() > step * 2 / 3, name);
     }
 
@@ -238,6 +257,7 @@ private slots:
         QCOMPARE(answers.projectName, folder->StdPath("Shop.cvp"));
         QCOMPARE(answers.exeName, std::string("Shop.exe"));
         QCOMPARE(answers.exeName64, std::string("Shop64.exe"));
+        QCOMPARE(answers.exeNameArm64, std::string());
         QCOMPARE(answers.iconName, folder->StdPath("app.ico"));
         QCOMPARE(answers.mainClass, std::string("com.example.Shop"));
         QVERIFY(answers.consoleApp);
