@@ -104,6 +104,7 @@ function(corvane_clang_runtime folder triplet)
   find_program(CORVANE_LLVM_LINK NAMES llvm-link-14 llvm-link REQUIRED)
   find_program(CORVANE_LLVM_AR NAMES llvm-ar-14 llvm-ar REQUIRED)
   find_program(CORVANE_LLVM_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool REQUIRED)
+  find_program(CORVANE_LLVM_NM NAMES llvm-nm-14 llvm-nm REQUIRED)
   set(mingw_headers /usr/share/mingw-w64/include)
   if(NOT EXISTS ${mingw_headers}/windows.h)
     message(FATAL_ERROR "mingw-w64 headers not found in ${mingw_headers}: run scripts/install-deps.sh")
@@ -148,7 +149,9 @@ function(corvane_clang_runtime folder triplet)
     ${tool_dir}/start.o ${object_root}/start/start.o.d start_object)
 
   set(import_libraries)
+  set(definitions)
   foreach(dll kernel32 msvcrt)
+    list(APPEND definitions ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${dll}.def)
     set(definition ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/${dll}.def)
     set(library ${tool_dir}/lib${dll}.a)
     add_custom_command(
@@ -161,6 +164,19 @@ function(corvane_clang_runtime folder triplet)
     list(APPEND import_libraries ${library})
   endforeach()
 
+  set(imports_checked ${object_root}/imports-checked)
+  set(importing_objects ${runtime_object} ${console_entry} ${windows_entry} ${start_object})
+  add_custom_command(
+    OUTPUT ${imports_checked}
+    COMMAND ${CMAKE_COMMAND} -DNM=${CORVANE_LLVM_NM}
+            "-DOBJECTS=${importing_objects}"
+            "-DDEFINITIONS=${definitions}" -DSTAMP=${imports_checked}
+            -P ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckImports.cmake
+    DEPENDS ${importing_objects} ${definitions} ${CMAKE_CURRENT_SOURCE_DIR}/cmake/CheckImports.cmake
+    COMMENT "Checking that runtime/${folder}/*.def list every function the runtime imports"
+    VERBATIM)
+
   add_custom_target(corvane_runtime_${folder} ALL
-    DEPENDS ${tool_dir}/libruntime.a ${console_entry} ${windows_entry} ${start_object} ${import_libraries})
+    DEPENDS ${tool_dir}/libruntime.a ${console_entry} ${windows_entry} ${start_object} ${import_libraries}
+            ${imports_checked})
 endfunction()
