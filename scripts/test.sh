@@ -11,6 +11,10 @@ git ls-files -z '*.c' '*.cpp' '*.h' | xargs -0 clang-format --dry-run -Werror
 
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCORVANE_SANITIZE=ON
 cmake --build build-test
+# Includes the ARM64 launcher tests (label arm64) under an emulated arm64
+# Wine that scripts/arm64-wine.sh sets up as root; elsewhere they report
+# skipped with the reason. Its sysroot is cached in CORVANE_ARM64_CACHE
+# (default ~/.cache/corvane/arm64-wine).
 ctest --test-dir build-test --output-on-failure --timeout 600 -j2
 
 # The Windows program, built with mingw-w64 and tested under Wine. Its tool

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/runtime/support/TestMachine.h"
 #include "tests/runtime/support/WineTest.h"
 #include "tests/support/CaseName.h"
 
@@ -254,26 +255,31 @@ INSTANTIATE_TEST_SUITE_P(
                       UnreadableCase{"JRE key without minimum", "1", "", true}),
     [](const ::testing::TestParamInfo<UnreadableCase>& info) { return CaseName(info.index, info.param.place); });
 
-// A jvm.dll of another processor than the launcher's, 32-bit x86 or ARM64:
-// the 64-bit x86 launcher cannot load either.
+// A jvm.dll of another processor than the launcher's: each run covers the
+// machines its launchers are not built for.
 struct ForeignImage {
     const char* name;
-    unsigned short machine;  // the PE header's machine field
-    const char* shownAs;
+    unsigned short machine;  // IMAGE_FILE_MACHINE_...
+    const char* shownAs;     // how the message names it
 };
 
-class ForeignRuntimeTest : public JavaSearchTest, public ::testing::WithParamInterface<ForeignImage> {};
+class ForeignRuntimeTest : public JavaSearchTest, public ::testing::WithParamInterface<ForeignImage> {
+protected:
+    // A PE header of the case's machine in place of a runtime's jvm.dll.
+    void MakeForeign(const std::string& jvmDll) {
+        std::string peHeader(0x100, '\0');
+        peHeader[0] = 'M', peHeader[1] = 'Z', peHeader[0x3C] = 0x40;
+        peHeader[0x40] = 'P', peHeader[0x41] = 'E';
+        peHeader[0x44] = static_cast<char>(GetParam().machine & 0xFF);
+        peHeader[0x45] = static_cast<char>(GetParam().machine >> 8);
+        WriteFile(jvmDll, peHeader);
+    }
+};
 
 TEST_P(ForeignRuntimeTest, SkipsRuntimesOfAnotherProcessor) {
+    if (GetParam().machine == OwnMachine()) GTEST_SKIP() << "the launcher's own machine in this run";
     std::string jdk11 = Runtime("jdk11", "");
-    Runtime("jdk17", "");
-    // A foreign image in place of the newer runtime's jvm.dll.
-    std::string peHeader(0x100, '\0');
-    peHeader[0] = 'M', peHeader[1] = 'Z', peHeader[0x3C] = 0x40;
-    peHeader[0x40] = 'P', peHeader[0x41] = 'E';
-    peHeader[0x44] = static_cast<char>(GetParam().machine & 0xFF);
-    peHeader[0x45] = static_cast<char>(GetParam().machine >> 8);
-    WriteFile(Path("jdk17/bin/server/jvm.dll"), peHeader);
+    MakeForeign(Runtime("jdk17", ""));
     SetJavaRegistry(Key(hklm + "JavaSoft\\JDK\\11", "JavaHome", Home("jdk11")) +
                     Key(hklm + "JavaSoft\\JDK\\17", "JavaHome", Home("jdk17")));
     EXPECT_EQ(Launch("3", "1.8").Value("jvm"), WindowsPath(jdk11));
@@ -283,16 +289,19 @@ TEST_P(ForeignRuntimeTest, SkipsRuntimesOfAnotherProcessor) {
     EXPECT_FALSE(onlyForeign.Has("jvm"));
     EXPECT_EQ(onlyForeign.err,
               "Unable to locate suitable Java Runtime (min 1.8) on this machine.\r\n"
-              "Skipped Java runtimes of another bitness (this launcher is 64-bit): " +
-                  WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (" + GetParam().shownAs + ", 17)\r\n");
+              "Skipped Java runtimes of another bitness (this launcher is " +
+                  OwnMachineName() + "): " + WindowsPath(Path("jdk17/bin/server/jvm.dll")) + " (" + GetParam().shownAs +
+                  ", 17)\r\n");
     // Too old anyway: bitness is not the reason, so no note.
     EXPECT_EQ(Launch("3", "21").err, "Unable to locate suitable Java Runtime (min 21) on this machine.\r\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Processors, ForeignRuntimeTest,
-                         ::testing::Values(ForeignImage{"x86", 0x014C, "32-bit"},
+                         ::testing::Values(ForeignImage{"x86", 0x014C, "32-bit"}, ForeignImage{"x64", 0x8664, "64-bit"},
                                            ForeignImage{"ARM64", 0xAA64, "ARM64"}),
-                         [](const ::testing::TestParamInfo<ForeignImage>& info) { return info.param.name; });
+                         [](const ::testing::TestParamInfo<ForeignImage>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST_F(JavaSearchTest, NoJavaStartsTheConfiguredProgram) {
     SetJavaRegistry("");

@@ -97,6 +97,7 @@ TEST_F(MessagesTest, JvmErrMsgZeroStaysSilentButFails) {
 
 // The error dialog itself, read by a watcher on the suite's virtual display.
 TEST_F(MessagesTest, ErrorDialogShowsTextAndDetails) {
+    if (!WindowsCanShow()) GTEST_SKIP() << "windows do not work under the emulated arm64 Wine";
     if (DisplayOfTheSuite().empty()) GTEST_SKIP() << "no virtual display (Xvfb)";
     std::string jvm = InstallTestJvm("jre");
     LauncherSetup setup = PrivateJvmSetup(jvm);

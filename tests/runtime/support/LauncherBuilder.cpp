@@ -147,7 +147,7 @@ std::string PackJarData(const std::vector<EmbeddedFile>& files) {
 }
 
 std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFolder, const std::string& exePath) {
-    const Toolchain& tools = setup.target64 ? Toolchain::W64() : Toolchain::W32();
+    const Toolchain& tools = setup.arm64 ? Toolchain::A64() : setup.target64 ? Toolchain::W64() : Toolchain::W32();
     std::string script = workFolder + "/launcher.rc";
     std::string object = workFolder + "/launcher.res.o";
     std::ofstream rc(script, std::ios::binary);
@@ -172,23 +172,20 @@ std::string BuildLauncher(const LauncherSetup& setup, const std::string& workFol
     }
     rc.close();
 
-    ProcessResult compiled = RunProgram({tools.windres, script, object});
+    std::vector<std::string> compile = tools.resourceCompiler;
+    compile.insert(compile.end(), {script, object});
+    ProcessResult compiled = RunProgram(compile);
     if (compiled.exitCode != 0) return "windres: " + compiled.out + compiled.err;
-    std::vector<std::string> link = {tools.ld, "-Bstatic", "-s", "--gc-sections"};
-    if (!setup.console) link.push_back("--subsystem"), link.push_back("windows");
-    std::vector<std::string> rest = {"-o",
-                                     exePath,
-                                     tools.runtimeDir + (setup.console ? "/c.o" : "/w.o"),
-                                     object,
-                                     tools.crt2,
-                                     tools.crtBegin,
-                                     tools.crtEnd,
-                                     "-L" + tools.runtimeDir};
-    link.insert(link.end(), rest.begin(), rest.end());
+    std::vector<std::string> link = {tools.linker};
+    link.insert(link.end(), tools.linkerOptions.begin(), tools.linkerOptions.end());
+    link.insert(link.end(), {"-Bstatic", "-s", "--gc-sections"});
+    if (!setup.console) link.insert(link.end(), {"--subsystem", "windows"});
+    link.insert(link.end(), {"-o", exePath, tools.runtimeDir + (setup.console ? "/c.o" : "/w.o"), object});
+    link.insert(link.end(), tools.startupObjects.begin(), tools.startupObjects.end());
+    link.push_back("-L" + tools.runtimeDir);
     for (const std::string& dir : tools.libraryDirs) link.push_back("-L" + dir);
-    for (const char* lib : {"-lruntime", "-lmingw32", "-lgcc", "-lmoldname", "-lmingwex", "-lmsvcrt", "-lgdi32",
-                            "-luser32", "-lkernel32", "-ladvapi32", "-lshell32", "-lcomctl32"})
-        link.push_back(lib);
+    link.push_back("-lruntime");
+    link.insert(link.end(), tools.libraries.begin(), tools.libraries.end());
     ProcessResult linked = RunProgram(link);
     if (linked.exitCode != 0) return "ld: " + linked.out + linked.err;
     return {};

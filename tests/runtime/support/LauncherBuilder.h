@@ -24,6 +24,7 @@ struct MessageLanguage {
 struct LauncherSetup {
     bool console = true;
     bool target64 = true;
+    bool arm64 = false;                   // a 64-bit launcher for ARM64 rather than x64
     std::map<int, std::string> settings;  // UTF-8 texts by id; defaults filled in
     std::vector<MessageLanguage> messages;
     std::vector<EmbeddedFile> embedded;

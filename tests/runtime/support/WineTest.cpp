@@ -1,5 +1,7 @@
 #include "tests/runtime/support/WineTest.h"
 
+#include "tests/runtime/support/TestMachine.h"
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -33,17 +35,22 @@ std::string WineTest::DisplayOfTheSuite() {
 
 void WineTest::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    caseDir_ = std::string(CORVANE_TEST_WORK_DIR) + "/" + info->test_suite_name() + "." + info->name();
+    caseDir_ = WorkFolder() + "/" + info->test_suite_name() + "." + info->name();
     fs::remove_all(caseDir_);
     fs::create_directories(caseDir_);
+    const std::string unavailable = WineUnavailableReason();
+    if (!unavailable.empty()) GTEST_SKIP() << unavailable;
 }
+
+bool WineTest::WindowsCanShow() { return MachineOfTheRun() != TestMachine::Arm64; }
 
 std::string WineTest::InstallTestJvm(const std::string& home, const std::string& bin, const std::string& vm,
                                      const std::string& version) {
     fs::path binDir = fs::path(Path(home)) / bin;
     fs::create_directories(binDir / vm);
-    fs::copy_file(CORVANE_TEST_JVM_DIR "/jvm.dll", binDir / vm / "jvm.dll", fs::copy_options::overwrite_existing);
-    fs::copy_file(CORVANE_TEST_JVM_DIR "/testdep.dll", binDir / "testdep.dll", fs::copy_options::overwrite_existing);
+    const fs::path jvmFolder = TestJvmFolder();
+    fs::copy_file(jvmFolder / "jvm.dll", binDir / vm / "jvm.dll", fs::copy_options::overwrite_existing);
+    fs::copy_file(jvmFolder / "testdep.dll", binDir / "testdep.dll", fs::copy_options::overwrite_existing);
     if (!version.empty())
         WriteFile(Path(home) + "/release", "IMPLEMENTOR=\"Test\"\nJAVA_VERSION=\"" + version + "\"\n");
     return (binDir / vm / "jvm.dll").string();
@@ -60,7 +67,9 @@ std::string WineTest::Build(const LauncherSetup& setup, const std::string& name)
     std::string exe = Path(name);
     std::string work = Path("build-" + name);
     fs::create_directories(work);
-    std::string error = BuildLauncher(setup, work, exe);
+    LauncherSetup forTheRun = setup;
+    forTheRun.arm64 = setup.target64 && MachineOfTheRun() == TestMachine::Arm64;
+    std::string error = BuildLauncher(forTheRun, work, exe);
     EXPECT_EQ(error, "");
     return exe;
 }
@@ -77,7 +86,8 @@ LauncherRun WineTest::Run(const std::string& exe, const std::vector<std::string>
     std::string display = DisplayOfTheSuite();
     if (!display.empty()) environment["DISPLAY"] = display;
     for (const auto& [name, value] : env) environment[name] = value;
-    std::vector<std::string> argv = {"wine", exe};
+    std::vector<std::string> argv = WineCommand();
+    argv.push_back(exe);
     argv.insert(argv.end(), args.begin(), args.end());
     ProcessResult result = RunProgram(argv, environment, folder.empty() ? caseDir_ : folder);
     LauncherRun run{result.exitCode, result.out, result.err, {}};
@@ -108,16 +118,13 @@ void WineTest::SetJavaRegistry(const std::string& regLines) {
     text += regLines;
     std::string regFile = Path("java.reg");
     WriteFile(regFile, text);
-    ProcessResult result = RunProgram({"wine", "regedit", "/S", WindowsPath(regFile)}, {{"WINEDEBUG", "-all"}});
+    std::vector<std::string> argv = WineCommand();
+    argv.insert(argv.end(), {"regedit", "/S", WindowsPath(regFile)});
+    ProcessResult result = RunProgram(argv, {{"WINEDEBUG", "-all"}});
     ASSERT_EQ(result.exitCode, 0) << result.err;
 }
 
-std::string WineTest::WindowsPath(const std::string& unixPath) {
-    std::string path = "Z:" + fs::absolute(unixPath).lexically_normal().string();
-    for (char& c : path)
-        if (c == '/') c = '\\';
-    return path;
-}
+std::string WineTest::WindowsPath(const std::string& unixPath) { return WindowsFormOf(unixPath); }
 
 void WineTest::WriteFile(const std::string& path, const std::string& content) {
     fs::create_directories(fs::path(path).parent_path());

@@ -26,9 +26,10 @@ struct LauncherRun {
     bool Has(const std::string& key) const { return !Values(key).empty(); }
 };
 
-// Base of the tests that run 64-bit launchers under Wine. Each test gets a
-// fresh folder of its own; the Wine prefix (WINEPREFIX) is shared by the
-// suite and prepared by the ctest fixture.
+// Base of the tests that run 64-bit launchers under Wine, x64 or ARM64 (see
+// TestMachine.h). Each test gets a fresh folder of its own; the Wine prefix
+// is shared by the suite and prepared by the ctest fixture. A run whose Wine
+// could not be set up skips every test with the reason.
 class WineTest : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -53,6 +54,9 @@ protected:
     // Replaces every Java key of the registry with the given .reg lines.
     void SetJavaRegistry(const std::string& regLines);
 
+    // False where windows cannot be shown or watched: under the emulated
+    // arm64 Wine only standard streams work.
+    static bool WindowsCanShow();
     // The virtual display the fixture started, ":N"; empty without one.
     static std::string DisplayOfTheSuite();
     static std::string WindowsPath(const std::string& unixPath);
