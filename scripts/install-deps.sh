@@ -14,9 +14,9 @@ packages=(
   # ARM64 launchers: LLVM's resource compiler, linker, llvm-link and llvm-dlltool
   llvm-14 lld-14
   wine64 xvfb xdotool zip unzip
-  # ARM64 launchers and their tests: LLVM's tools, and qemu-user for the
-  # emulated arm64 Wine that scripts/arm64-wine.sh unpacks at test time
-  lld llvm qemu-user-static
+  # The ARM64 launcher tests: qemu-user for the emulated arm64 Wine that
+  # scripts/arm64-wine.sh unpacks at test time
+  qemu-user-static
   openssl osslsigncode file dpkg-dev
   binutils-source bison flex m4
   # The Maven plugin, built and tested offline from Debian's Maven repository
