@@ -25,6 +25,17 @@ function(corvane_copy_into_program_folder source destination outputs)
   set(${outputs} ${${outputs}} ${destination} PARENT_SCOPE)
 endfunction()
 
+# Our resource preprocessor, which every tool folder's resource compiler runs.
+function(corvane_copy_preprocessor folder outputs)
+  add_custom_command(
+    OUTPUT ${folder}/cpp
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:corvane_rcpp> ${folder}/cpp
+    DEPENDS corvane_rcpp
+    COMMENT "Program folder: ${folder}/cpp"
+    VERBATIM)
+  set(${outputs} ${${outputs}} ${folder}/cpp PARENT_SCOPE)
+endfunction()
+
 function(corvane_find_mingw_tool variable triplet tool)
   find_program(${variable} ${triplet}-${tool})
   if(NOT ${variable})
@@ -61,13 +72,7 @@ function(corvane_fill_tool_folder platform triplet outputs)
   corvane_copy_into_program_folder(${CORVANE_${platform}_WINDRES} ${folder}/windres created)
   corvane_copy_into_program_folder(${CORVANE_${platform}_LD} ${folder}/ld created)
 
-  add_custom_command(
-    OUTPUT ${folder}/cpp
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:corvane_rcpp> ${folder}/cpp
-    DEPENDS corvane_rcpp
-    COMMENT "Program folder: ${folder}/cpp"
-    VERBATIM)
-  list(APPEND created ${folder}/cpp)
+  corvane_copy_preprocessor(${folder} created)
 
   corvane_copy_toolchain_files(${platform} ${triplet} created)
 
@@ -96,13 +101,7 @@ function(corvane_fill_llvm_tool_folder platform outputs)
     get_filename_component(real ${CORVANE_${platform}_${tool}_FOUND} REALPATH)
     corvane_copy_into_program_folder(${real} ${folder}/${tool} created)
   endforeach()
-  add_custom_command(
-    OUTPUT ${folder}/cpp
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:corvane_rcpp> ${folder}/cpp
-    DEPENDS corvane_rcpp
-    COMMENT "Program folder: ${folder}/cpp"
-    VERBATIM)
-  list(APPEND created ${folder}/cpp)
+  corvane_copy_preprocessor(${folder} created)
   set(CORVANE_${platform}_WINDRES_COPY ${folder}/windres PARENT_SCOPE)
   set(CORVANE_${platform}_LD_COPY ${folder}/ld PARENT_SCOPE)
   set(${outputs} ${${outputs}} ${created} PARENT_SCOPE)
