@@ -4,6 +4,7 @@
 #include <deque>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
@@ -171,6 +172,16 @@ void AcceptNextFileDialog(QString* proposed) {
         *proposed = dialog->selectedFiles().value(0);
         static_cast<QDialog*>(dialog)->accept();
     });
+}
+
+void TriggerCommand(const TMainForm& form, const QString& name) {
+    if (auto* action = form.findChild<QAction*>(name)) {
+        action->trigger();
+        return;
+    }
+    auto* button = Find<QAbstractButton>(form, qPrintable(name));
+    button->setEnabled(true);
+    button->click();
 }
 
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept) {

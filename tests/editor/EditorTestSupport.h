@@ -54,6 +54,11 @@ void AcceptNextFileDialog(QString* proposed);
 // Accepts or rejects the next dialog after `prepare` has worked on it.
 void RunNextDialog(std::function<void(QWidget*)> prepare, bool accept);
 
+// Runs the menu command `name`, or clicks the button of that name (enabled
+// first: some browse buttons wait for an option, here only what they open
+// matters).
+void TriggerCommand(const TMainForm& form, const QString& name);
+
 // Clicks `button`, cancels the dialog it shows, and shows that dialog again,
 // modeless, as its command filled it; the test program stops when none opens.
 QDialog* ReopenedDialogOf(QAbstractButton* button);

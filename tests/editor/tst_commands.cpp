@@ -343,14 +343,7 @@ private slots:
         QVERIFY(form->findChildren<QDialog*>().isEmpty());
         QWidget* shown = nullptr;
         RunNextDialog([&shown](QWidget* widget) { shown = widget; }, false);
-        if (auto* action = form->findChild<QAction*>(command)) {
-            action->trigger();
-        } else {
-            // Some browse buttons wait for an option; here only the dialog matters.
-            auto* button = Find<QAbstractButton>(*form, qPrintable(command));
-            button->setEnabled(true);
-            button->click();
-        }
+        TriggerCommand(*form, command);
         QVERIFY(shown);
         QCOMPARE(shown->objectName(), dialog);
         // No other dialog came with it (the wizard's own file dialogs are its children).

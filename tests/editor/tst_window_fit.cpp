@@ -165,13 +165,7 @@ private slots:
                 }
             },
             false);
-        if (auto* action = form->findChild<QAction*>(command)) {
-            action->trigger();
-        } else {
-            auto* button = Find<QAbstractButton>(*form, qPrintable(command));
-            button->setEnabled(true);
-            button->click();
-        }
+        TriggerCommand(*form, command);
         QVERIFY2(!area.isEmpty(), "no dialog opened");
         QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("dialog %1,%2 %3x%4 on %5x%6")
                                                       .arg(shown.x())
