@@ -16,11 +16,13 @@ constexpr int KeptBytes = 16 * 1024;
 CapturedOutput::~CapturedOutput() {
     // A reader still blocked on a pipe a child holds keeps using the lock
     // until the process ends.
-    if (started_ && WaitForSingleObject(thread_.Get(), 0) == WAIT_OBJECT_0) DeleteCriticalSection(&lock_);
+    if (started_ && WaitForSingleObject(drained_.Get(), 0) == WAIT_OBJECT_0) DeleteCriticalSection(&lock_);
 }
 
 bool CapturedOutput::Start(HANDLE readEnd, const WString& eventSource, bool isErrorStream) {
     readEnd_.Reset(readEnd);
+    drained_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!drained_) return false;
     InitializeCriticalSection(&lock_);
     eventSource_ = eventSource;
     isError_ = isErrorStream;
@@ -36,6 +38,10 @@ DWORD WINAPI CapturedOutput::ReadLoop(void* context) {
     DWORD read = 0;
     while (ReadFile(self->readEnd_.Get(), block, sizeof(block), &read, nullptr) && read > 0)
         self->Take(block, static_cast<int>(read));
+    SetEvent(self->drained_.Get());
+    // Parked, not ended, until the process ends: Wine under qemu crashes a
+    // thread that the process's end catches half-way through ending.
+    Sleep(INFINITE);
     return 0;
 }
 
@@ -69,7 +75,7 @@ void CapturedOutput::LogLines(bool flushAll) {
 void CapturedOutput::Show(const WString& title, HANDLE unattended, DWORD waitMilliseconds) {
     if (!started_ || shown_) return;
     shown_ = true;
-    WaitForSingleObject(thread_.Get(), waitMilliseconds);
+    WaitForSingleObject(drained_.Get(), waitMilliseconds);
     EnterCriticalSection(&lock_);
     AString text;
     if (eventSource_.Empty())

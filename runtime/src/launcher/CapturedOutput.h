@@ -33,6 +33,8 @@ private:
 
     KernelHandle readEnd_;
     KernelHandle thread_;
+    // Set once the pipe is at its end and everything read is taken.
+    KernelHandle drained_;
     CRITICAL_SECTION lock_;
     bool started_ = false;
     bool shown_ = false;
