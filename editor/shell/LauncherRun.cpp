@@ -71,8 +71,7 @@ void LauncherRun::Finish(int exitCode, QProcess::ExitStatus status) {
     ReadOutput();
     if (!pending_.isEmpty()) emit Output(LinesOf(pending_));
     pending_.clear();
-    const QString failure =
-        exitCode != 0 || status != QProcess::NormalExit ? WineStartFailure(seen_, is32Bit_) : QString();
+    const QString failure = WineStartFailure(seen_, is32Bit_, exitCode != 0 || status != QProcess::NormalExit);
     if (!failure.isEmpty())
         Fail(failure);
     else

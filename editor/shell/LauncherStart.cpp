@@ -31,19 +31,23 @@ QString NoLauncherHostReason() {
     return QStringLiteral("Wine was not found on PATH, so a Windows launcher cannot be started on this system.");
 }
 
-QString WineStartFailure(const QString& output, bool is32Bit) {
-    bool failed = false;
+QString WineStartFailure(const QString& output, bool is32Bit, bool failed) {
     bool lacks32Bit = false;
+    bool otherSign = false;
     for (const WineFailureSign& sign : WineFailureSigns) {
         if (!output.contains(QLatin1String(sign.text))) continue;
-        failed = true;
-        lacks32Bit = lacks32Bit || sign.lacks32Bit;
+        // Debian's script gives its hint on every run: it tells nothing of a
+        // 64-bit program, and a 32-bit one never ran, whatever Wine returned.
+        if (sign.lacks32Bit)
+            lacks32Bit = lacks32Bit || is32Bit;
+        else
+            otherSign = true;
     }
-    if (!failed) return {};
     if (lacks32Bit)
         return QStringLiteral(
             "Wine on this system cannot run 32-bit programs. Install its 32-bit part, or try the "
             "64-bit executable.");
+    if (!otherSign || !failed) return {};
     if (is32Bit)
         return QStringLiteral(
             "Wine could not start this 32-bit program. A Wine without 32-bit support cannot run "

@@ -16,9 +16,9 @@ bool IsWindows64();
 // Why the Run buttons stay disabled when no launcher can run here.
 QString NoLauncherHostReason();
 
-// Why Wine, having ended with a failure, never ran the program, from what it
-// printed; empty when the failure was the program's own. `is32Bit` tells
-// which launcher it was asked to run.
-QString WineStartFailure(const QString& output, bool is32Bit);
+// Why Wine never ran the program, from what it printed and whether it ended
+// with a failure (`failed`); empty when it ran it. `is32Bit` tells which
+// launcher it was asked to run.
+QString WineStartFailure(const QString& output, bool is32Bit, bool failed);
 
 }  // namespace corvane::editor

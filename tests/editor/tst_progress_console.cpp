@@ -346,24 +346,34 @@ private slots:
     void wineStartFailures_data() {
         QTest::addColumn<QString>("output");
         QTest::addColumn<bool>("is32Bit");
+        QTest::addColumn<bool>("failed");     // Wine ended with a failure
         QTest::addColumn<QString>("reason");  // the start of it; empty for none
-        QTest::newRow("Debian's hint") << "it looks like wine32 is missing, you should install it." << true
-                                       << "Wine on this system cannot run 32-bit programs.";
-        QTest::newRow("no WoW64 libraries") << "00fc:err:module:load_wow64_ntdll failed to load" << true
-                                            << "Wine on this system cannot run 32-bit programs.";
+        const QString hint = QStringLiteral("it looks like wine32 is missing, you should install it.");
+        const QString lacks32Bit = QStringLiteral("Wine on this system cannot run 32-bit programs.");
+        QTest::newRow("Debian's hint") << hint << true << true << lacks32Bit;
+        // Wine of Debian 12 returns 0 after the failed start of a 32-bit program.
+        QTest::newRow("Debian's hint, Wine returned 0") << hint << true << false << lacks32Bit;
+        // Debian's script gives the hint on every run.
+        QTest::newRow("Debian's hint, a 64-bit launcher's own failure") << hint << false << true << "";
+        QTest::newRow("no WoW64 libraries")
+            << "00fc:err:module:load_wow64_ntdll failed to load" << true << false << lacks32Bit;
         QTest::newRow("start program, 32-bit")
-            << "Application could not be started, or no application associated with the specified file." << true
+            << "Application could not be started, or no application associated with the specified file." << true << true
             << "Wine could not start this 32-bit program.";
         QTest::newRow("wrong format, 64-bit")
-            << "wine: Bad EXE format for Z:\\p\\a64.exe." << false << "Wine could not start the program";
-        QTest::newRow("the program's own failure") << "Exception in thread \"main\" java.lang.Error" << true << "";
-        QTest::newRow("nothing printed") << "" << false << "";
+            << "wine: Bad EXE format for Z:\\p\\a64.exe." << false << true << "Wine could not start the program";
+        QTest::newRow("a sign, yet the program ended well")
+            << "wine: Bad EXE format for Z:\\p\\a64.exe." << false << false << "";
+        QTest::newRow("the program's own failure")
+            << "Exception in thread \"main\" java.lang.Error" << true << true << "";
+        QTest::newRow("nothing printed") << "" << false << true << "";
     }
     void wineStartFailures() {
         QFETCH(QString, output);
         QFETCH(bool, is32Bit);
+        QFETCH(bool, failed);
         QFETCH(QString, reason);
-        const QString found = WineStartFailure(output, is32Bit);
+        const QString found = WineStartFailure(output, is32Bit, failed);
         if (reason.isEmpty())
             QCOMPARE(found, QString());
         else
