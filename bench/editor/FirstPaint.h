@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdlib>
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -7,8 +9,9 @@
 
 namespace corvane::bench {
 
-// Ends the event loop once `window`'s first paint is done, so a start-up
-// timed from outside ends at the first painted window.
+// Ends the process once `window`'s first paint is done, so a start-up timed
+// from outside ends at the first painted window: the teardown of what the
+// program built is not start-up, and would weigh the larger program down.
 class FirstPaint : public QObject {
 public:
     explicit FirstPaint(QWidget* window) : window_(window) {}
@@ -19,7 +22,7 @@ protected:
             static_cast<QWidget*>(watched)->window() == window_) {
             painted_ = true;
             // Queued: the rest of this window's paint happens in the same flush.
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] { std::_Exit(0); });
         }
         return false;
     }
