@@ -17,15 +17,15 @@ namespace {
 template <class Page> ProjectPage* Make(PageHost& host) { return new Page(host); }
 
 constexpr std::array<PageRow, PageCount> Rows = {{
-    {ExecutableNode, "Executable", ExecutableTreeImage, "executable", Make<ExecutablePage>},
-    {JavaRuntimeNode, "Java Runtime", JavaRuntimeTreeImage, "java-runtime", Make<JavaRuntimePage>},
-    {ClasspathNode, "Classpath", ClasspathTreeImage, "classpath", Make<ClassesPage>},
-    {ApplicationNode, "Application", ApplicationTreeImage, "application", Make<AppDetailsPage>},
-    {ServiceNode, "Service", ServiceTreeImage, "service", Make<ServicePage>},
-    {SplashScreenNode, "Splash Screen", SplashScreenTreeImage, "splash-screen", Make<SplashScreenPage>},
-    {VersionNode, "Version Info", VersionTreeImage, "version", Make<VersionPage>},
-    {ManifestNode, "Manifest", ManifestTreeImage, "manifest", Make<ManifestPage>},
-    {MessagesNode, "Messages", MessagesTreeImage, "messages", Make<MessagesPage>},
+    {ExecutableNode, "Executable", ExecutableTreeImage, "executable", Make<ExecutablePage>, true},
+    {JavaRuntimeNode, "Java Runtime", JavaRuntimeTreeImage, "java-runtime", Make<JavaRuntimePage>, false},
+    {ClasspathNode, "Classpath", ClasspathTreeImage, "classpath", Make<ClassesPage>, false},
+    {ApplicationNode, "Application", ApplicationTreeImage, "application", Make<AppDetailsPage>, false},
+    {ServiceNode, "Service", ServiceTreeImage, "service", Make<ServicePage>, true},
+    {SplashScreenNode, "Splash Screen", SplashScreenTreeImage, "splash-screen", Make<SplashScreenPage>, false},
+    {VersionNode, "Version Info", VersionTreeImage, "version", Make<VersionPage>, false},
+    {ManifestNode, "Manifest", ManifestTreeImage, "manifest", Make<ManifestPage>, false},
+    {MessagesNode, "Messages", MessagesTreeImage, "messages", Make<MessagesPage>, false},
 }};
 
 // Row i is the page of node ExecutableNode + i, the tree's order.
@@ -35,6 +35,8 @@ constexpr bool RowsInNodeOrder() {
     return true;
 }
 static_assert(RowsInNodeOrder());
+// The window asks the Executable page what kind of application it is from the start.
+static_assert(Rows[0].node == ExecutableNode && Rows[0].sizesWindow);
 
 }  // namespace
 

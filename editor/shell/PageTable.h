@@ -11,14 +11,18 @@ class PageHost;
 class ProjectPage;
 
 // What the window knows of one project page: the tree node that shows it,
-// its caption and image in the tree, the manual section about it, and how
-// it is made. One row per page, in tree order, so nothing else lists the pages.
+// its caption and image in the tree, the manual section about it, how it is
+// made, and whether the window's size comes from it. One row per page, in
+// tree order, so nothing else lists the pages.
 struct PageRow {
     PageNode node;
     const char* caption;
     TreeImage image;
     const char* manualSection;
     ProjectPage* (*make)(PageHost& host);
+    // Made with the window, which opens at the size these pages want; every
+    // other page is made when first needed and fits in that size.
+    bool sizesWindow;
 };
 
 inline constexpr int PageCount = PageNodeCount - ExecutableNode;

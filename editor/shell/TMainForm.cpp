@@ -27,6 +27,7 @@
 #include "editor/shell/ProjectTree.h"
 #include "editor/shell/ShortcutPriority.h"
 #include "editor/shell/TGenerateForm.h"
+#include "editor/shell/TMainFormHost.h"
 
 namespace corvane::editor {
 
@@ -59,32 +60,6 @@ const QString ProjectSuffix = QStringLiteral("cvp");
 
 }  // namespace
 
-// What the pages ask of the window.
-class TMainForm::Host final : public PageHost {
-public:
-    explicit Host(TMainForm& form) : form_(form) {}
-
-    Project& WorkingProject() override { return form_.WorkingProject; }
-    const Project& DefaultProject() const override { return form_.DefaultProject; }
-    std::string BrowseFolder() const override { return form_.ProjectFolder(); }
-    void RememberBrowseFolder(const std::string& folder) override { WriteCurrentDir(folder); }
-    std::string ResolvePageFile(const std::string& name) const override { return form_.ResolvePageFile(name); }
-    bool IsGraphicalApplication() const override { return !form_.executable_->IsConsole(); }
-    bool AllowsService() const override { return form_.executable_->AllowsService(); }
-
-    TLanguageForm& LanguageForm() override {
-        if (!form_.languageForm_) form_.languageForm_ = new TLanguageForm(&form_);
-        return *form_.languageForm_;
-    }
-    TJvmSearchOrderForm& JvmSearchOrderForm() override {
-        if (!form_.jvmSearchOrderForm_) form_.jvmSearchOrderForm_ = new TJvmSearchOrderForm(&form_);
-        return *form_.jvmSearchOrderForm_;
-    }
-
-private:
-    TMainForm& form_;
-};
-
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent),
       host_(std::make_unique<Host>(*this)),
@@ -108,8 +83,11 @@ TMainForm::TMainForm(QWidget* parent)
     ProjectView = new ProjectTree;
     connect(ProjectView, &ProjectTree::NodeChanged, this, &TMainForm::ProjectViewChange);
     CreatePages();
-    // Whoever shows a page, the tree follows, so the two never disagree.
-    connect(TabSheets, &QStackedWidget::currentChanged, this, [this](int page) { ProjectView->FollowPage(page + 1); });
+    // Whoever shows a page, it is made and the tree follows, so the two never disagree.
+    connect(TabSheets, &QStackedWidget::currentChanged, this, [this](int index) {
+        Page(index + 1);
+        ProjectView->FollowPage(index + 1);
+    });
     PageArea = new PageScrollArea(TabSheets);
 
     auto* splitter = new QSplitter;
@@ -126,25 +104,12 @@ TMainForm::TMainForm(QWidget* parent)
 
     // The pages start from a reset project, so tabs and sets agree from the start.
     ProjectToPages(WorkingProject);
+    MakeStartPages();
     ValidateProject(false);
     SelectFirstPage();
 }
 
 TMainForm::~TMainForm() = default;
-
-void TMainForm::CreatePages() {
-    TabSheets = new QStackedWidget;
-    TabSheets->setObjectName(QStringLiteral("TabSheets"));
-    for (const PageRow& row : PageTable()) {
-        ProjectPage* page = row.make(*host_);
-        pages_[static_cast<std::size_t>(row.node - ExecutableNode)] = page;
-        TabSheets->addWidget(page);
-        connect(page, &ProjectPage::Changed, this, &TMainForm::Validate);
-    }
-    executable_ = qobject_cast<ExecutablePage*>(pages_[ExecutableNode - 1]);
-    classes_ = qobject_cast<ClassesPage*>(pages_[ClasspathNode - 1]);
-    splashScreen_ = qobject_cast<SplashScreenPage*>(pages_[SplashScreenNode - 1]);
-}
 
 TGenerateForm* TMainForm::GenerateForm() {
     if (!generateForm_) generateForm_ = std::make_unique<TGenerateForm>();
@@ -288,7 +253,8 @@ bool TMainForm::ShowNode(int node) { return ProjectView->SelectNode(node); }
 
 void TMainForm::SelectFirstPage() {
     ShowNode(ExecutableNode);
-    classes_->ShowClasspathTab();
+    // A page made later opens at that tab anyway.
+    if (auto* classes = MadePage<ClassesPage>(ClasspathNode)) classes->ShowClasspathTab();
 }
 
 void TMainForm::ApplyViewSettings() {

@@ -76,6 +76,9 @@ public:
     TGenerateForm* GenerateForm();
     void SelectFirstPage();
     bool ShowNode(int node);  // selects a PageNode as a click would; false when refused
+    // A page is made when first shown or asked for; this makes those not made
+    // yet, for callers that reach into the pages' controls by name.
+    void MakeEveryPage();
     void ProjectToPages(const corvane::Project& project);
     void PagesToProject(corvane::Project& project);
     void ValidateProject(bool modified);
@@ -111,6 +114,12 @@ private:
     void CreateStatusBar();
     TWizardForm& WizardForm();
     void CreatePages();
+    void MakeStartPages();
+    void MakePage(std::size_t index);
+    ProjectPage& Page(int node);  // made when first asked for
+    template <class P> P* MadePage(int node) const {
+        return static_cast<P*>(pages_[static_cast<std::size_t>(node - ExecutableNode)]);
+    }
     void ApplyViewSettings();
     void RefreshDependentControls();
     void ShowTitle();
@@ -140,11 +149,14 @@ private:
     QAction* NewProjectfromExecutableJAR = nullptr;
     QAction* AboutCorvane = nullptr;
     QAction *ShowToolbar = nullptr, *ShowToolBarCaptions = nullptr, *ShowStatusBar = nullptr;
-    // The pages in tree order (node n shows page n - 1), and those the window asks for more.
+    // The pages in tree order (node n shows slot n - 1): each slot gets its
+    // page when the page is first needed, null until then.
+    std::array<QWidget*, PageCount> slots_{};
     std::array<ProjectPage*, PageCount> pages_{};
-    ExecutablePage* executable_ = nullptr;
-    ClassesPage* classes_ = nullptr;
-    SplashScreenPage* splashScreen_ = nullptr;
+    // What the pages show: a page made later loads it, and until then the
+    // working project holds its fields unchanged.
+    corvane::Project shownProject_;
+    ExecutablePage* executable_ = nullptr;  // made at the start
 };
 
 }  // namespace corvane::editor

@@ -44,7 +44,8 @@ void TMainForm::ValidateProject(bool modified) {
     PagesToProject(shown);
     // A console project keeps its stored splash fields, yet a bitmap its page
     // still names has to exist.
-    shown.SplashScreenBitmap = splashScreen_->BitmapText();
+    if (const auto* splash = MadePage<SplashScreenPage>(SplashScreenNode))
+        shown.SplashScreenBitmap = splash->BitmapText();
     const std::vector<const ProjectCheck*> problems = CheckProject(shown, ProjectFolder());
 
     problem_ = problems.empty() ? nullptr : problems.front();
@@ -77,12 +78,15 @@ void TMainForm::RefreshDependentControls() {
                               executable_->IsConsole() ? SplashScreenOffTreeImage : SplashScreenTreeImage);
     ProjectView->SetNodeImage(ServiceNode, executable_->AllowsService() ? ServiceTreeImage : ServiceOffTreeImage);
     for (const int node : {ServiceNode, SplashScreenNode}) ProjectView->SetNodeEnabled(node, ProjectViewChanging(node));
-    for (ProjectPage* page : pages_) page->RefreshDependents();
+    for (ProjectPage* page : pages_)
+        if (page) page->RefreshDependents();
 }
 
 void TMainForm::RefreshIconPreview() { executable_->RefreshIconPreview(); }
 
-void TMainForm::RefreshSplashPreview() { splashScreen_->RefreshSplashPreview(); }
+void TMainForm::RefreshSplashPreview() {
+    if (auto* splash = MadePage<SplashScreenPage>(SplashScreenNode)) splash->RefreshSplashPreview();
+}
 
 void TMainForm::ShortenIconPath(const std::string& projectPath) { executable_->ShortenIconPath(projectPath); }
 
@@ -90,7 +94,7 @@ void TMainForm::SelectNodeAndFocus(int node, const char* control) {
     // Shown even for a node the tree refuses (a bitmap left on a console
     // project); the tree follows the page.
     TabSheets->setCurrentIndex(node - 1);
-    pages_[static_cast<std::size_t>(node - 1)]->FocusControl(control);
+    Page(node).FocusControl(control);
 }
 
 void TMainForm::StatusBarDblClick() {

@@ -1,5 +1,7 @@
 #include "EditorTestSupport.h"
 
+#include "editor/pages/ProjectPage.h"
+
 #include <cstdlib>
 #include <deque>
 
@@ -240,6 +242,15 @@ void ShowProject(TMainForm& form, const corvane::Project& project) {
     form.WorkingProject = project;
     form.ProjectToPages(form.WorkingProject);
     form.ValidateProject(false);
+}
+
+bool MakeEveryPageOf(const QObject& owner) {
+    const QWidget* widget = owner.isWidgetType() ? static_cast<const QWidget*>(&owner)->window() : nullptr;
+    auto* form = qobject_cast<TMainForm*>(const_cast<QWidget*>(widget));
+    if (!form) return false;
+    const int before = form->findChildren<ProjectPage*>().size();
+    form->MakeEveryPage();
+    return form->findChildren<ProjectPage*>().size() > before;
 }
 
 void ShowForm(TMainForm& form) {

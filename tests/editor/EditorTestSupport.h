@@ -63,12 +63,17 @@ void TriggerCommand(const TMainForm& form, const QString& name);
 // modeless, as its command filled it; the test program stops when none opens.
 QDialog* ReopenedDialogOf(QAbstractButton* button);
 
+// The window makes its pages when first needed: makes every page of the main
+// window `owner` is or lies in. False when none was made.
+bool MakeEveryPageOf(const QObject& owner);
+
 // The control `name` of `owner` (searched through all its children); the
 // test program stops, naming it, when there is none. A window's own control
 // comes before one of the same name in a dialog it owns (the wizard has its
 // own "TabSheets").
 template <class T> T* Find(const QObject& owner, const char* name) {
-    const QList<T*> found = owner.findChildren<T*>(QString::fromLatin1(name));
+    QList<T*> found = owner.findChildren<T*>(QString::fromLatin1(name));
+    if (found.isEmpty() && MakeEveryPageOf(owner)) found = owner.findChildren<T*>(QString::fromLatin1(name));
     if (found.isEmpty()) qFatal("No %s named %s", T::staticMetaObject.className(), name);
     if constexpr (std::is_base_of_v<QWidget, T>) {
         if (owner.isWidgetType()) {

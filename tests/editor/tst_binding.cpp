@@ -265,11 +265,50 @@ private slots:
     void init() {
         form = std::make_unique<TMainForm>();
         ShowForm(*form);
+        // What the pages bind, once made; the cases of pages made later make a window of their own.
+        form->MakeEveryPage();
     }
     void cleanup() {
         form.reset();
         QCOMPARE(TakePendingHandlers(), 0);
         QCOMPARE(UnexpectedDialogs(), 0);
+    }
+
+    // The start makes only the pages whose size the window takes; a page made
+    // later shows the project shown last, and until then the working project
+    // holds its fields, so storing loses nothing.
+    void pagesMadeLaterShowTheProjectShownLast() {
+        TMainForm fresh;
+        ShowForm(fresh);
+        const auto* sheets = Find<QStackedWidget>(fresh, "TabSheets");
+        for (const PageRow& row : PageTable())
+            QVERIFY2((sheets->widget(row.node - 1)->findChild<ProjectPage*>() != nullptr) == row.sizesWindow,
+                     row.caption);
+        const Project last = EveryFieldSet("/work/shop/shop.cvp");
+        ShowProject(fresh, ValidProject("/work/first/first.cvp"));
+        ShowProject(fresh, last);
+        Project beforeMaking = fresh.WorkingProject;
+        fresh.PagesToProject(beforeMaking);
+        QVERIFY(beforeMaking == last);
+        fresh.MakeEveryPage();
+        Project stored = Receiver(last);
+        fresh.PagesToProject(stored);
+        QVERIFY(stored == last);
+        fresh.WorkingProject.Modified = false;
+    }
+
+    // The checks see what a page not made yet would show.
+    void aPageNotMadeYetIsChecked() {
+        TMainForm fresh;
+        Project project = ValidProject("/work/shop/shop.cvp");
+        project.SplashScreenBitmap = "gone.bmp";
+        ShowProject(fresh, project);
+        QVERIFY(!fresh.findChild<ProjectPage*>(QStringLiteral("SplashScreen")));
+        QCOMPARE(fresh.ProblemCode, 17);
+        QVERIFY(fresh.ShowNode(SplashScreenNode));
+        QVERIFY(fresh.findChild<ProjectPage*>(QStringLiteral("SplashScreen")));
+        QCOMPARE(Find<QLineEdit>(fresh, "SplashScreenBitmap")->text(), QStringLiteral("gone.bmp"));
+        QCOMPARE(fresh.ProblemCode, 17);
     }
 
     void everyFieldGoesToThePagesAndBack() {
@@ -289,9 +328,9 @@ private slots:
         QCOMPARE(sheets->count(), PageCount);
         Project forward = Receiver(shown);
         Project backward = Receiver(shown);
-        for (int page = 0; page < PageCount; ++page) qobject_cast<ProjectPage*>(sheets->widget(page))->Store(forward);
-        for (int page = PageCount - 1; page >= 0; --page)
-            qobject_cast<ProjectPage*>(sheets->widget(page))->Store(backward);
+        const auto pageAt = [sheets](int index) { return sheets->widget(index)->findChild<ProjectPage*>(); };
+        for (int page = 0; page < PageCount; ++page) pageAt(page)->Store(forward);
+        for (int page = PageCount - 1; page >= 0; --page) pageAt(page)->Store(backward);
         QVERIFY(forward == shown);
         QVERIFY(backward == shown);
     }

@@ -301,6 +301,7 @@ private slots:
             "SaveAsProject", "GenerateProject", "Help", "ExitProgram", "NewProjectWizard",
         };
         // clang-format on
+        form->MakeEveryPage();
         for (const char* name : names) QVERIFY2(form->findChild<QObject*>(QString::fromLatin1(name)), name);
         QCOMPARE(Find<QComboBox>(*form, "ProcessPriority")->count(), 6);
         QCOMPARE(Find<QComboBox>(*form, "ManifestFileType")->itemText(4), QStringLiteral("Custom manifest file..."));

@@ -6,6 +6,7 @@
 #include <QStackedWidget>
 
 #include "EditorTestSupport.h"
+#include "editor/pages/ProjectPage.h"
 
 using namespace corvane::editor;
 using namespace corvane::editor::test;
@@ -45,7 +46,8 @@ private slots:
         for (int node = ExecutableNode; node <= MessagesNode; ++node) {
             form.ShowNode(node);
             QCOMPARE(Find<QStackedWidget>(form, "TabSheets")->currentIndex(), node - 1);
-            const QString name = Find<QStackedWidget>(form, "TabSheets")->currentWidget()->objectName();
+            const QString name =
+                Find<QStackedWidget>(form, "TabSheets")->currentWidget()->findChild<ProjectPage*>()->objectName();
             const QImage shot = form.grab().toImage();
             QVERIFY(!shot.isNull());
             QVERIFY(shot.save(QStringLiteral(CORVANE_SCREENSHOT_DIR "/%1-%2.png").arg(node).arg(name)));

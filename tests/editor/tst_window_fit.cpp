@@ -78,6 +78,17 @@ private slots:
         if (expected == "0") QCOMPARE(pageArea->viewport()->size(), pageArea->widget()->sizeHint());
     }
 
+    // The window opens at the size of the pages made with it; every page
+    // made later fits in that size, so the window need not change.
+    void pagesMadeLaterFitTheStartSize() {
+        const auto* pages = Find<QStackedWidget>(*form, "TabSheets");
+        const QSize hint = pages->sizeHint();
+        const QSize minimum = pages->minimumSizeHint();
+        form->MakeEveryPage();
+        QCOMPARE(pages->sizeHint(), hint);
+        QCOMPARE(pages->minimumSizeHint(), minimum);
+    }
+
     void everyControlScrollsIntoViewAtTheSmallestSize() {
         form->resize(form->minimumSize());
         auto* pageArea = Find<QScrollArea>(*form, "PageArea");
