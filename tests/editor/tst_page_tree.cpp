@@ -7,6 +7,7 @@
 
 #include "EditorTestSupport.h"
 #include "core/project/ProjectEnums.h"
+#include "editor/shell/ImageList.h"
 #include "editor/shell/ProjectTree.h"
 
 using namespace corvane::editor;
@@ -54,6 +55,26 @@ private slots:
         Click(Find<QRadioButton>(*form, "ConsoleApp"));
         QVERIFY(!IsEnabledItem(SplashScreenNode));
         QVERIFY(IsEnabledItem(ProjectNode));  // the root is no page, but not greyed either
+    }
+
+    // The tree's images, read only when painted, draw at the tree's size and
+    // at a large one; an "off" image is its page's picture greyed.
+    void treeImagesDrawAtEverySize() {
+        for (int image = ProjectTreeImage; image <= ClasspathTreeImage; ++image) {
+            const QIcon icon = ProjectImage(static_cast<TreeImage>(image));
+            for (const QSize size : {QSize(16, 16), QSize(64, 64)}) {
+                const QImage drawn = icon.pixmap(size).toImage();
+                QVERIFY2(!drawn.isNull() && drawn.size().width() <= size.width() && drawn.width() >= 16,
+                         qPrintable(QString::number(image)));
+            }
+        }
+        for (const auto& [on, off] : {std::pair{ServiceTreeImage, ServiceOffTreeImage},
+                                      std::pair{SplashScreenTreeImage, SplashScreenOffTreeImage}}) {
+            const QImage normal = ProjectImage(on).pixmap(16, 16).toImage();
+            QVERIFY(normal != ProjectImage(off).pixmap(16, 16).toImage());
+            QCOMPARE(ProjectImage(off).pixmap(16, 16).toImage(),
+                     ProjectImage(on).pixmap(16, 16, QIcon::Disabled).toImage());
+        }
     }
 
     void theMouseCannotSelectAGreyedNodeOrTheRoot() {
