@@ -1,8 +1,12 @@
 // The main window on the screen it is given: the test runs on several
 // offscreen screens (ctest names them), sets CORVANE_EXPECT_SCROLLING to
-// whether the pages fit there, and checks that the window, its dialogs and
-// the Progress Console open inside the free area with every control reachable.
+// whether the pages fit there, and checks that the window, its dialogs, the
+// help window, the welcome dialog and the Progress Console open inside the
+// free area with every control reachable.
+#include <functional>
+
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
@@ -17,6 +21,8 @@
 #include <QTableWidget>
 
 #include "EditorTestSupport.h"
+#include "editor/pages/TWelcomeForm.h"
+#include "editor/shell/DesktopShell.h"
 #include "editor/shell/TGenerateForm.h"
 
 using namespace corvane::editor;
@@ -34,7 +40,67 @@ bool IsControl(const QWidget* widget) {
            qobject_cast<const QAbstractSpinBox*>(widget) || qobject_cast<const QTableWidget*>(widget);
 }
 
+// Where a window showed and what of it a user could not reach: buttons and
+// views beyond the free area or cut off by the window's edge, and views left
+// without room for one line.
+struct Placement {
+    QRect area;
+    QRect frame;
+    QStringList unreachable;
+};
+
+Placement PlacementOf(const QWidget& window) {
+    Placement placed{window.screen()->availableGeometry(), window.frameGeometry(), {}};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<const QAbstractButton*>(control);
+        const auto* view = qobject_cast<const QAbstractScrollArea*>(control);
+        if (!(button || view) || !control->isVisibleTo(&window) || control->window() != &window) continue;
+        const QRect onScreen(control->mapToGlobal(QPoint()), control->size());
+        const QRect inWindow(control->mapTo(&window, QPoint()), control->size());
+        if (!placed.area.contains(onScreen) || !window.rect().contains(inWindow) ||
+            (view && view->viewport()->height() < view->fontMetrics().height()))
+            placed.unreachable << control->objectName() + QLatin1Char('/') + (button ? button->text() : QString());
+    }
+    return placed;
+}
+
+// Opens a window the way the program does; the area stays empty when none opened.
+using Opening = std::function<Placement(TMainForm&)>;
+
+Opening DialogOfCommand(const QString& command) {
+    return [command](TMainForm& form) {
+        Placement placed;
+        RunNextDialog([&placed](QWidget* dialog) { placed = PlacementOf(*dialog); }, false);
+        TriggerCommand(form, command);
+        return placed;
+    };
+}
+
+// Help > Contents, which F1 also runs.
+Placement HelpWindow(TMainForm& form) {
+    TriggerCommand(form, QStringLiteral("Help"));
+    auto* help = form.findChild<QWidget*>(QStringLiteral("HelpForm"));
+    if (!help || !QTest::qWaitForWindowExposed(help)) return {};
+    return PlacementOf(*help);
+}
+
+// The first activation with no project open; cancelling it closes the window.
+Placement WelcomeDialog(TMainForm& form) {
+    ShowProject(form, ValidProject(""));
+    auto* shell = new DesktopShell(form, nullptr, {});
+    Placement placed;
+    RunNextDialog(
+        [&placed, shell](QWidget* dialog) {
+            if (dialog == shell->WelcomeForm) placed = PlacementOf(*dialog);
+        },
+        false);
+    shell->FormActivate();
+    return placed;
+}
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Opening)
 
 class WindowFitTest : public QObject {
     Q_OBJECT
@@ -118,8 +184,8 @@ private slots:
                 QStringLiteral("%1 controls in %2x%3").arg(checked).arg(viewport->width()).arg(viewport->height())));
     }
 
-    // Generation may fail here (no tool folders beside the test): the
-    // console shows all the same, with Dismiss enabled at the end.
+    // The test runs in the program folder, beside the tool folders, so the
+    // generation succeeds; the console ends with Dismiss enabled.
     void theProgressConsoleFitsTheFreeArea() {
         Folder folder;
         form->GenerateForm()->Generate(form.get(), ValidProject(folder.StdPath("shop.cvp")));
@@ -146,46 +212,33 @@ private slots:
         console->DismissButtonClick();
     }
 
-    // Each dialog a command opens lies inside the free area, its buttons too.
-    void eachDialogFitsTheFreeArea_data() {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("open") << "OpenProject";
-        QTest::newRow("save as") << "SaveAsProject";
-        QTest::newRow("new from JAR") << "NewProjectfromExecutableJAR";
-        QTest::newRow("wizard") << "NewProjectWizard";
-        QTest::newRow("about") << "AboutCorvane";
-        QTest::newRow("icon") << "BrowseIcon";
-        QTest::newRow("search order") << "ChangeJvmSearchOrder";
-        QTest::newRow("language") << "AddNewSet";
+    // Each dialog a command opens, the help window and the welcome dialog lie
+    // inside the free area, their buttons too.
+    void eachWindowFitsTheFreeArea_data() {
+        QTest::addColumn<Opening>("open");
+        QTest::newRow("open") << DialogOfCommand("OpenProject");
+        QTest::newRow("save as") << DialogOfCommand("SaveAsProject");
+        QTest::newRow("new from JAR") << DialogOfCommand("NewProjectfromExecutableJAR");
+        QTest::newRow("wizard") << DialogOfCommand("NewProjectWizard");
+        QTest::newRow("about") << DialogOfCommand("AboutCorvane");
+        QTest::newRow("icon") << DialogOfCommand("BrowseIcon");
+        QTest::newRow("search order") << DialogOfCommand("ChangeJvmSearchOrder");
+        QTest::newRow("language") << DialogOfCommand("AddNewSet");
+        QTest::newRow("help") << Opening(HelpWindow);
+        QTest::newRow("welcome") << Opening(WelcomeDialog);
     }
-    void eachDialogFitsTheFreeArea() {
-        QFETCH(QString, command);
-        QRect area;
-        QRect shown;
-        QStringList outside;
-        RunNextDialog(
-            [&](QWidget* dialog) {
-                area = dialog->screen()->availableGeometry();
-                shown = dialog->frameGeometry();
-                for (const QAbstractButton* button : dialog->findChildren<QAbstractButton*>()) {
-                    if (!button->isVisibleTo(dialog) || button->window() != dialog) continue;
-                    const QRect onScreen(button->mapToGlobal(QPoint()), button->size());
-                    const QRect inDialog(button->mapTo(dialog, QPoint()), button->size());
-                    if (!area.contains(onScreen) || !dialog->rect().contains(inDialog))
-                        outside << button->objectName() + QLatin1Char('/') + button->text();
-                }
-            },
-            false);
-        TriggerCommand(*form, command);
-        QVERIFY2(!area.isEmpty(), "no dialog opened");
-        QVERIFY2(area.contains(shown), qPrintable(QStringLiteral("dialog %1,%2 %3x%4 on %5x%6")
-                                                      .arg(shown.x())
-                                                      .arg(shown.y())
-                                                      .arg(shown.width())
-                                                      .arg(shown.height())
-                                                      .arg(area.width())
-                                                      .arg(area.height())));
-        QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
+    void eachWindowFitsTheFreeArea() {
+        QFETCH(Opening, open);
+        const Placement placed = open(*form);
+        QVERIFY2(!placed.area.isEmpty(), "no window opened");
+        QVERIFY2(placed.area.contains(placed.frame), qPrintable(QStringLiteral("window %1,%2 %3x%4 on %5x%6")
+                                                                    .arg(placed.frame.x())
+                                                                    .arg(placed.frame.y())
+                                                                    .arg(placed.frame.width())
+                                                                    .arg(placed.frame.height())
+                                                                    .arg(placed.area.width())
+                                                                    .arg(placed.area.height())));
+        QVERIFY2(placed.unreachable.isEmpty(), qPrintable(placed.unreachable.join(QStringLiteral(", "))));
     }
 
 private:
