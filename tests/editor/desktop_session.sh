@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The editor as a user meets it on an X display (run under xvfb-run): the
-# association question on a fresh start with a project, a later start handing
-# its project to the running editor, Ctrl+W, and the welcome dialog.
+# association question on a fresh start with a project, Ctrl+W, a later start
+# handing its project to the running editor, Ctrl+E, and the welcome dialog.
 # Usage: desktop_session.sh <corvane program>
 set -euo pipefail
 
@@ -23,8 +23,24 @@ chmod 700 "$XDG_RUNTIME_DIR"
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The id of the first window whose title matches, waiting up to 20 s.
-window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+# A loaded machine (the Wine tests run beside this one, the editor is built
+# with sanitizers) can take many seconds for what takes a blink alone, so
+# every step waits for its condition, never for a fixed time, up to 60 s.
+
+# Polls `condition` (a command) for up to 60 s.
+wait_for() {
+  for _ in $(seq 600); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# The id of the first window whose title matches, waiting up to 60 s.
+window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+
+# True once no visible window's title matches.
+gone() { ! xdotool search --onlyvisible --name "$1" > /dev/null; }
 
 # Types keys into a window (there is no window manager to activate it).
 keys() {
@@ -49,12 +65,14 @@ echo '<mime-info/>' > "$XDG_DATA_HOME/mime/packages/corvane-project.xml"
 editor_pid=$!
 question=$(window '^Corvane File Association Check$') || fail "no association question"
 keys "$question" Return
-timeout 10 bash -c "until [ -f '$XDG_DATA_HOME/applications/corvane.desktop' ]; do sleep 0.1; done" ||
-  fail "no desktop entry written"
-[ -f "$XDG_DATA_HOME/mime/packages/corvane.xml" ] || fail "no MIME package written"
-[ ! -e "$XDG_DATA_HOME/mime/packages/corvane-project.xml" ] || fail "the earlier version's MIME package is left"
+# The files are written one after another: each is waited for on its own.
+wait_for test -f "$XDG_DATA_HOME/applications/corvane.desktop" || fail "no desktop entry written"
+wait_for test -f "$XDG_DATA_HOME/mime/packages/corvane.xml" || fail "no MIME package written"
+wait_for test ! -e "$XDG_DATA_HOME/mime/packages/corvane-project.xml" ||
+  fail "the earlier version's MIME package is left"
 grep -qx "Exec=$corvane %f" "$XDG_DATA_HOME/applications/corvane.desktop" || fail "Exec does not name $corvane"
-grep -q "^application/x-corvane-project=corvane.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" || fail "not the default"
+wait_for grep -qs "^application/x-corvane-project=corvane.desktop;" "$XDG_CONFIG_HOME/mimeapps.list" ||
+  fail "not the default"
 main=$(window "^Corvane - $work/projects/a.cvp\$") || fail "a.cvp not open"
 
 echo "The window fits the 1366x768 screen."
@@ -63,6 +81,17 @@ screen=$(xdotool getdisplaygeometry)
 ((X >= 0 && Y >= 0 && X + WIDTH <= ${screen% *} && Y + HEIGHT <= ${screen#* })) ||
   fail "the window ${WIDTH}x${HEIGHT}+$X+$Y does not fit the screen $screen"
 
+echo "Ctrl+W opens the wizard."
+# The editor runs the desktop's cache tools after Yes without taking events;
+# the wizard shows only once it takes them again, so the later start below
+# meets an editor free to answer and is timed on its own.
+keys "$main" ctrl+w
+wizard=$(window '^Project Wizard$') || fail "no Project Wizard"
+keys "$wizard" Escape
+# While the wizard is up the main window is blocked, and Qt hands the focus
+# given to it back to the wizard: keys sent before the wizard has gone are lost.
+wait_for gone '^Project Wizard$' || fail "Escape did not close the Project Wizard"
+
 echo "A later start hands its project over and ends at once with 0."
 start=$(date +%s%N)
 "$corvane" b.cvp || fail "the later start ended with $?"
@@ -70,12 +99,9 @@ elapsed_ms=$(( ($(date +%s%N) - start) / 1000000 ))
 [ "$elapsed_ms" -lt 5000 ] || fail "the later start took $elapsed_ms ms"
 window "^Corvane - $work/projects/b.cvp\$" > /dev/null || fail "the running editor does not show b.cvp"
 
-echo "Ctrl+W opens the wizard."
-keys "$main" ctrl+w
-wizard=$(window '^Project Wizard$') || fail "no Project Wizard"
-keys "$wizard" Escape
+echo "Ctrl+E then ends the editor."
 keys "$main" ctrl+e
-timeout 10 tail --pid="$editor_pid" -f /dev/null || fail "the editor did not end"
+timeout 60 tail --pid="$editor_pid" -f /dev/null || fail "the editor did not end"
 wait "$editor_pid" || fail "the editor ended with $?"
 editor_pid=
 
@@ -84,7 +110,7 @@ echo "A start without a project shows the welcome dialog; Cancel ends the progra
 editor_pid=$!
 welcome=$(window '^Welcome$') || fail "no Welcome"
 keys "$welcome" Escape
-timeout 10 tail --pid="$editor_pid" -f /dev/null || fail "the editor did not end after Cancel"
+timeout 60 tail --pid="$editor_pid" -f /dev/null || fail "the editor did not end after Cancel"
 wait "$editor_pid" || fail "the editor ended with $?"
 editor_pid=
 echo "PASS"
