@@ -46,7 +46,13 @@ ProjectPage& TMainForm::Page(int node) {
 }
 
 void TMainForm::MakeEveryPage() {
-    for (int node = ExecutableNode; node < PageNodeCount; ++node) Page(node);
+    bool made = false;
+    for (std::size_t index = 0; index < PageCount; ++index) {
+        if (pages_[index]) continue;
+        MakePage(index);
+        made = true;
+    }
+    if (made) ValidateProject(WorkingProject.Modified);
 }
 
 }  // namespace corvane::editor

@@ -21,20 +21,11 @@ unset QT_QPA_PLATFORM XDG_CURRENT_DESKTOP
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" "$work/projects"
 chmod 700 "$XDG_RUNTIME_DIR"
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/session-steps.sh"
 
 # A loaded machine (the Wine tests run beside this one, the editor is built
 # with sanitizers) can take many seconds for what takes a blink alone, so
 # every step waits for its condition, never for a fixed time, up to 60 s.
-
-# Polls `condition` (a command) for up to 60 s.
-wait_for() {
-  for _ in $(seq 600); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # The id of the first window whose title matches, waiting up to 60 s.
 window() { timeout 60 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }

@@ -19,16 +19,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# Polls `condition` (a command) for up to 60 s.
-wait_for() {
-  for _ in $(seq 600); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+source "$(dirname "$0")/session-steps.sh"
 
 mkdir -p "$work/project/out" "$work/start" "$work/tmp" "$work/home" "$work/runtime"
 chmod 700 "$work/runtime"
