@@ -1,6 +1,7 @@
 #include "editor/shell/LauncherRun.h"
 
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 #include "editor/shell/ConsoleText.h"
 #include "editor/shell/LauncherStart.h"
@@ -50,10 +51,18 @@ bool LauncherRun::Start() {
     }
     process_.setWorkingDirectory(launcher.absolutePath());
     process_.setStandardInputFile(QProcess::nullDevice());
+    process_.setProcessEnvironment(LaunchEnvironment());
     process_.start(wine, {launcher.absoluteFilePath()});
     if (process_.waitForStarted()) return true;
     reason_ = process_.errorString();
     return false;
+}
+
+QProcessEnvironment LauncherRun::LaunchEnvironment() {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString wineDebug = WineDebugKeepingLoadErrors(environment.value(QStringLiteral("WINEDEBUG")));
+    if (!wineDebug.isEmpty()) environment.insert(QStringLiteral("WINEDEBUG"), wineDebug);
+    return environment;
 }
 
 void LauncherRun::ReadOutput() {

@@ -33,6 +33,7 @@ signals:
     void Ended(int exitCode);
 
 private:
+    static QProcessEnvironment LaunchEnvironment();
     void ReadOutput();
     void Finish(int exitCode, QProcess::ExitStatus status);
     void Fail(const QString& reason);

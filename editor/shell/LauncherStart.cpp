@@ -31,6 +31,14 @@ QString NoLauncherHostReason() {
     return QStringLiteral("Wine was not found on PATH, so a Windows launcher cannot be started on this system.");
 }
 
+QString WineDebugKeepingLoadErrors(const QString& userSetting) {
+    // Unset, Wine prints every error already; setting it would also hide
+    // Debian's hint, which its script leaves out once WINEDEBUG holds "-all".
+    if (userSetting.isEmpty()) return {};
+    // Wine applies the channels in order, so the last word on "module" holds.
+    return userSetting + QStringLiteral(",err+module");
+}
+
 QString WineStartFailure(const QString& output, bool is32Bit, bool failed) {
     bool lacks32Bit = false;
     bool otherSign = false;

@@ -16,6 +16,12 @@ bool IsWindows64();
 // Why the Run buttons stay disabled when no launcher can run here.
 QString NoLauncherHostReason();
 
+// The WINEDEBUG for a launch, from the user's own (`userSetting`, empty when
+// unset): theirs, with the module loader's errors kept on. A Wine that cannot
+// run 32-bit programs may return 0 and tell of it only there, so a user's
+// "-all" would hide why the launcher never ran.
+QString WineDebugKeepingLoadErrors(const QString& userSetting);
+
 // Why Wine never ran the program, from what it printed and whether it ended
 // with a failure (`failed`); empty when it ran it. `is32Bit` tells which
 // launcher it was asked to run.
