@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git
   clang libclang-rt-14-dev clang-format
-  libicu-dev libssl-dev
+  libicu-dev libmd-dev
   libgtest-dev libgmock-dev libbenchmark-dev googletest
   qt6-base-dev qt6-base-dev-tools libgl-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64

@@ -25,7 +25,7 @@ fail() {
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
 # libllvm: the ARM64 folder's resource compiler and linker load it.
-expected_depends=(libc6 libstdc++6 libssl3 libicu zlib1g libzstd1 libllvm)
+expected_depends=(libc6 libstdc++6 libmd0 libicu zlib1g libzstd1 libllvm)
 [ -x "$build/bin/corvane" ] && expected_depends+=(libqt6widgets6)
 for library in "${expected_depends[@]}"; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"

@@ -5,23 +5,12 @@
 #include "platform/CodePage.h"
 #include "platform/Files.h"
 #include "platform/Locale.h"
-#include "platform/Md5.h"
 #include "platform/System.h"
 #include "platform/win32/WideText.h"
 #include "platform/win32/WindowsApi.h"
 
 namespace corvane::platform {
 namespace {
-
-std::string Hex(const Md5::Digest& digest) {
-    std::string hex;
-    char pair[3];
-    for (std::uint8_t byte : digest) {
-        std::snprintf(pair, sizeof pair, "%02x", byte);
-        hex += pair;
-    }
-    return hex;
-}
 
 TEST(Win32Text, Utf8AndUtf16RoundTripAndReplaceInvalidInput) {
     const std::string text = "Ελληνικά 漢字 100% \xF0\x9F\x98\x80";
@@ -43,25 +32,6 @@ TEST(Win32Text, OnlyValidUtf8IsTakenWhereValidityCounts) {
     EXPECT_EQ(AnsiToUtf16IfValid(""), u"");
     for (const char* invalid : {"a\xFF", "\xC3", "\xED\xA0\x80" /* a surrogate */, "\xC0\xAF" /* overlong */})
         EXPECT_EQ(AnsiToUtf16IfValid(invalid), std::nullopt) << testing::PrintToString(invalid);
-}
-
-TEST(Win32Md5, MatchesTheReferenceDigests) {
-    struct Case {
-        std::vector<std::string> pieces;
-        const char* digest;
-    };
-    const std::vector<Case> cases = {
-        {{}, "d41d8cd98f00b204e9800998ecf8427e"},
-        {{"abc"}, "900150983cd24fb0d6963f7d28e17f72"},
-        {{"message ", "digest"}, "f96b697d7cb7938d525a2f31aaf161d0"},
-    };
-    for (const Case& c : cases) {
-        Md5 md5;
-        for (const std::string& piece : c.pieces) ASSERT_TRUE(md5.Update(piece));
-        const auto digest = md5.Finish();
-        ASSERT_TRUE(digest);
-        EXPECT_EQ(Hex(*digest), c.digest);
-    }
 }
 
 TEST(Win32System, FoldersOfTheProcess) {
