@@ -1,6 +1,8 @@
 #!/usr/bin/env python3
 """Draws Corvane's default launcher icon and writes res/icon.ico, and its
-256-pixel image as dist/corvane.png, the programs' icon on the desktop.
+256-pixel image as dist/corvane.png, the programs' icon on the desktop, with
+the desktop's smaller sizes as dist/icons/corvane-SIZE.png (the editor's
+windows carry those up to 64 pixels).
 
 A rounded tile with a blue-to-teal gradient carrying a white launch arrow (a
 chevron over a short bar). Every size is drawn from the shapes, 4x4
@@ -16,6 +18,7 @@ import zlib
 from pathlib import Path
 
 SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
+DESKTOP_SIZES = [16, 24, 32, 48, 64, 128]
 SAMPLES = 4
 
 TOP = (0x1E, 0x4F, 0xA8)
@@ -94,10 +97,7 @@ def main():
     root = Path(__file__).resolve().parent.parent
     target = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "res" / "icon.ico"
     desktop_icon = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "dist" / "corvane.png"
-    images = []
-    for size in SIZES:
-        rows = render(size)
-        images.append((size, png(size, rows)))
+    images = [(size, png(size, render(size))) for size in SIZES]
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
     data = b""
@@ -108,6 +108,12 @@ def main():
     print(f"{target}: {len(images)} images, {len(directory) + len(data)} bytes")
     desktop_icon.write_bytes(images[-1][1])
     print(f"{desktop_icon}: {SIZES[-1]} pixels")
+    icon_folder = desktop_icon.parent / "icons"
+    icon_folder.mkdir(exist_ok=True)
+    drawn = dict(images)
+    for size in DESKTOP_SIZES:
+        (icon_folder / f"corvane-{size}.png").write_bytes(drawn.get(size) or png(size, render(size)))
+    print(f"{icon_folder}: {len(DESKTOP_SIZES)} images")
 
 
 if __name__ == "__main__":

@@ -24,6 +24,8 @@ ProjectTree::ProjectTree() {
     setItemsExpandable(false);
     setRootIsDecorated(false);
     setMouseTracking(true);  // hot tracking
+    // Every node is one line beside a small image: measuring one measures all.
+    setUniformRowHeights(true);
     enabled_.fill(true);
 
     auto* root = new QTreeWidgetItem(this, {QString::fromLatin1(RootCaption)});

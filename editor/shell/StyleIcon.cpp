@@ -1,59 +1,35 @@
 #include "editor/shell/StyleIcon.h"
 
 #include <QApplication>
-#include <QIconEngine>
-#include <QPainter>
-#include <QStyleOption>
+
+#include "editor/shell/LazyIconEngine.h"
 
 namespace corvane::editor {
 
 namespace {
 
-class StyleIconEngine final : public QIconEngine {
+class StyleIconEngine final : public LazyIconEngine {
 public:
     StyleIconEngine(QStyle::StandardPixmap pixmap, bool greyed) : which_(pixmap), greyed_(greyed) {}
 
     QIconEngine* clone() const override { return new StyleIconEngine(which_, greyed_); }
     QString key() const override { return QStringLiteral("CorvaneStyleIcon"); }
 
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
-        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
-    }
-
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        return scaledPixmap(size, mode, state, 1.0);
-    }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        const QIcon::Mode shown = greyed_ ? QIcon::Disabled : mode;
-        const QSize wanted = size * scale;
-        const QPixmap& small = Small();
-        if (small.isNull() || wanted.width() > small.width() || wanted.height() > small.height())
-            return Full().pixmap(size, scale, shown, state);
-        QPixmap picture =
-            wanted == small.size() ? small : small.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        if (shown != QIcon::Normal) {
-            QStyleOption option;
-            option.palette = QApplication::palette();
-            picture = QApplication::style()->generatedIconPixmap(shown, picture, &option);
-        }
-        picture.setDevicePixelRatio(scale);
-        return picture;
-    }
-
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
-        const QPixmap& small = Small();
-        if (!small.isNull() && size.width() <= small.width() && size.height() <= small.height())
-            return small.size().scaled(size, Qt::KeepAspectRatio);
-        return Full().actualSize(size, mode, state);
-    }
-
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return Full().availableSizes(mode, state);
     }
 
+protected:
+    QPixmap Image(const QSize& wanted) override {
+        const QPixmap& small = Small();
+        if (!small.isNull() && wanted.width() <= small.width() && wanted.height() <= small.height()) return small;
+        return Full().pixmap(wanted, 1.0);
+    }
+
+    QIcon::Mode ShownMode(QIcon::Mode mode) const override { return greyed_ ? QIcon::Disabled : mode; }
+
 private:
+    // The style's one small pixmap serves every size up to its own.
     const QPixmap& Small() {
         if (!smallRead_) {
             small_ = QApplication::style()->standardPixmap(which_);

@@ -24,6 +24,7 @@
 #include "editor/pages/WidgetEvents.h"
 #include "editor/shell/PageScrollArea.h"
 #include "editor/shell/Preferences.h"
+#include "editor/shell/ProgramIcon.h"
 #include "editor/shell/ProjectTree.h"
 #include "editor/shell/ShortcutPriority.h"
 #include "editor/shell/TGenerateForm.h"
@@ -52,8 +53,6 @@ QAction* NewCommand(QObject* owner, const char* name, const QString& caption, co
     return action;
 }
 
-constexpr char ProgramIconFile[] = ":/desktop/corvane.png";
-
 const QString ProjectFilter = QStringLiteral("Corvane Project (*.cvp)");
 // A name typed without extension becomes a project file name.
 const QString ProjectSuffix = QStringLiteral("cvp");
@@ -74,7 +73,7 @@ TMainForm::TMainForm(QWidget* parent)
     setWindowTitle(QStringLiteral("Corvane"));
     // The application's icon, so every window and dialog of the editor carries
     // it, those without a parent (the Progress Console, message boxes) too.
-    QApplication::setWindowIcon(QIcon(QString::fromLatin1(ProgramIconFile)));
+    QApplication::setWindowIcon(ProgramIcon());
 
     CreateCommands();
     CreateMenus();
@@ -214,6 +213,10 @@ void TMainForm::CreateToolBar() {
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    // Small icons beside their captions, as Java IDEs show them; the style
+    // draws that size from one small pixmap instead of reading every size.
+    const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
+    ToolBar->setIconSize(QSize(small, small));
     ToolBar->addAction(NewProjectWizard);
     ToolBar->addAction(NewProject);
     ToolBar->addSeparator();

@@ -48,6 +48,7 @@ for file in corvanec res/icon.ico res/style.xml res/admin.xml res/combine.xml re
   expect_in_deb "./usr/lib/corvane/$file"
 done
 for file in applications/corvane.desktop mime/packages/corvane.xml icons/hicolor/256x256/apps/corvane.png \
+            icons/hicolor/16x16/apps/corvane.png icons/hicolor/48x48/apps/corvane.png \
             man/man1/corvanec.1.gz man/man1/corvane.1.gz doc/corvane/copyright doc/corvane/changelog.Debian.gz; do
   expect_in_deb "./usr/share/$file"
 done

@@ -10,6 +10,7 @@
 #include <QStackedWidget>
 
 #include "EditorTestSupport.h"
+#include "editor/shell/ProgramIcon.h"
 #include "editor/shell/TGenerateForm.h"
 
 using namespace corvane::editor;
@@ -114,7 +115,7 @@ private slots:
     }
 
     void everyWindowCarriesTheProgramIcon() {
-        const QImage program = IconImage(QIcon(QStringLiteral(":/desktop/corvane.png")));
+        const QImage program = IconImage(QIcon(QStringLiteral(":/desktop/icons/corvane-32.png")));
         QVERIFY(!program.isNull());
         QCOMPARE(IconImage(form->windowIcon()), program);
         QCOMPARE(IconImage(form->GenerateForm()->windowIcon()), program);
@@ -122,6 +123,23 @@ private slots:
         RunNextDialog([&dialogIcon](QWidget* dialog) { dialogIcon = IconImage(dialog->windowIcon()); }, false);
         Find<QAction>(*form, "OpenProject")->trigger();
         QCOMPARE(dialogIcon, program);
+    }
+
+    // The window system takes every size the icon offers; each is drawn from
+    // its own file, never scaled from another.
+    void theProgramIconOffersTheWindowSizesFromTheirOwnFiles() {
+        const QIcon icon = ProgramIcon();
+        const QList<QSize> sizes = icon.availableSizes();
+        QVERIFY(!sizes.isEmpty());
+        for (const QSize& size : sizes) {
+            QVERIFY2(size.width() <= 64, "a large image makes the window's icon property large");
+            const auto premultiplied = [](const QImage& image) {
+                return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            };
+            const QImage file(QStringLiteral(":/desktop/icons/corvane-%1.png").arg(size.width()));
+            QCOMPARE(premultiplied(icon.pixmap(size, 1.0).toImage()), premultiplied(file));
+        }
+        QCOMPARE(icon.pixmap(QSize(256, 256), 1.0).size(), sizes.last());
     }
 
 private:
