@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "editor/pages/PageWidgets.h"
+#include "editor/pages/ScreenFit.h"
 #include "editor/shell/Manual.h"
 #include "editor/shell/ManualSections.h"
 
@@ -34,6 +35,8 @@ THelpForm::THelpForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     layout->addLayout(NewRow({BackButton, ForwardButton, ContentsButton, nullptr}));
     layout->addWidget(HelpBrowser, 1);
     FitScreen();
+    // Where the window manager places it, on whichever screen, it stays inside.
+    KeepInsideFreeArea(this);
 }
 
 void THelpForm::ShowPage(const QUrl& url) {
