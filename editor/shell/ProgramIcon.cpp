@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include <QImageReader>
 #include <QPixmap>
 
 #include "editor/shell/LazyIconEngine.h"
@@ -38,7 +39,12 @@ protected:
 private:
     const QPixmap& Read(int size) {
         auto [image, added] = read_.try_emplace(size);
-        if (added) image->second.load(IconFile(size));
+        if (added) {
+            // Named, not found by content: finding it loads every image plugin installed.
+            QImageReader reader(IconFile(size), "png");
+            reader.setAutoDetectImageFormat(false);
+            image->second = QPixmap::fromImageReader(&reader);
+        }
         return image->second;
     }
 
