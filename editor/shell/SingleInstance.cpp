@@ -1,12 +1,12 @@
 #include "editor/shell/SingleInstance.h"
 
-#include <memory>
+#include <chrono>
+#include <string_view>
 
-#include <QDataStream>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -17,18 +17,12 @@ namespace corvane::editor {
 
 namespace {
 
-constexpr int ConnectTimeoutMs = 2000;
+constexpr std::chrono::milliseconds ConnectTimeout{2000};
 // The receiver confirms as soon as it has the path; opening it may wait for
 // the user's answer to the save question, which the sender need not see.
-constexpr int ConfirmTimeoutMs = 5000;
-constexpr char Confirmation = '1';
-constexpr QDataStream::Version StreamVersion = QDataStream::Qt_6_0;
+constexpr std::chrono::milliseconds ConfirmTimeout{5000};
 
-bool AnotherInstanceAnswers(const QString& name) {
-    QLocalSocket probe;
-    probe.connectToServer(name);
-    return probe.waitForConnected(ConnectTimeoutMs);
-}
+std::string SocketPath(const QString& name) { return QFile::encodeName(name).toStdString(); }
 
 }  // namespace
 
@@ -65,53 +59,41 @@ SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent),
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::Claim() {
-    // No access options: with them Qt renames its socket over an existing one
-    // instead of failing; the runtime folder is the user's alone anyway.
-    auto server = std::make_unique<QLocalServer>(this);
-    if (!server->listen(name_)) {
-        if (server->serverError() != QAbstractSocket::AddressInUseError || AnotherInstanceAnswers(name_)) return false;
-        QLocalServer::removeServer(name_);
-        if (!server->listen(name_)) return false;
-    }
-    server_ = server.release();
-    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::AcceptConnection);
+    if (server_) return true;
+    server_ = platform::LocalMessageServer::Listen(SocketPath(name_), ConnectTimeout);
+    if (!server_) return false;
+    auto* listening = new QSocketNotifier(server_->ListeningHandle(), QSocketNotifier::Read, this);
+    connect(listening, &QSocketNotifier::activated, this, &SingleInstance::AcceptConnections);
     return true;
 }
 
-void SingleInstance::AcceptConnection() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReadPath(socket); });
-        if (socket->bytesAvailable() > 0) ReadPath(socket);
+void SingleInstance::AcceptConnections() {
+    // Each connection is read as its bytes arrive: a sender that stalls
+    // holds up neither the window nor the next sender.
+    for (const int handle : server_->AcceptWaiting()) {
+        auto* connection = new QSocketNotifier(handle, QSocketNotifier::Read, this);
+        connect(connection, &QSocketNotifier::activated, this, [this, connection] { ReadPath(connection); });
     }
 }
 
-void SingleInstance::ReadPath(QLocalSocket* socket) {
-    QDataStream stream(socket);
-    stream.setVersion(StreamVersion);
-    stream.startTransaction();
-    QString path;
-    stream >> path;
-    if (!stream.commitTransaction()) return;  // the rest of the path is still on its way
-    socket->write(&Confirmation, 1);
-    socket->flush();
-    socket->disconnectFromServer();
+void SingleInstance::ReadPath(QSocketNotifier* connection) {
+    const platform::LocalMessageReceipt receipt = server_->Receive(static_cast<int>(connection->socket()));
+    if (receipt.state == platform::LocalMessageReceipt::State::Waiting) return;
+    // The connection is closed: its notifier stops watching before the
+    // handle's number can come back for another connection.
+    connection->setEnabled(false);
+    connection->deleteLater();
+    if (receipt.state != platform::LocalMessageReceipt::State::Received) return;
+    const QString path = QString::fromUtf8(receipt.message.data(), static_cast<qsizetype>(receipt.message.size()));
     // Opening may ask questions; they belong to the event loop, not to this socket's signal.
     QMetaObject::invokeMethod(
         this, [this, path] { emit HandedOver(path); }, Qt::QueuedConnection);
 }
 
 bool SingleInstance::HandOver(const QString& name, const QString& path) {
-    QLocalSocket socket;
-    socket.connectToServer(name);
-    if (!socket.waitForConnected(ConnectTimeoutMs)) return false;
-    QDataStream stream(&socket);
-    stream.setVersion(StreamVersion);
-    stream << path;
-    while (socket.bytesToWrite() > 0)
-        if (!socket.waitForBytesWritten(ConfirmTimeoutMs)) return false;
-    char answer = 0;
-    return socket.waitForReadyRead(ConfirmTimeoutMs) && socket.read(&answer, 1) == 1 && answer == Confirmation;
+    const QByteArray utf8 = path.toUtf8();
+    return platform::SendLocalMessage(SocketPath(name), std::string_view(utf8.constData(), utf8.size()), ConnectTimeout,
+                                      ConfirmTimeout);
 }
 
 int RunAsLaterInstance(const QString& name, const QStringList& arguments) {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
-class QLocalSocket;
+#include "platform/LocalSocket.h"
+
+class QSocketNotifier;
 
 namespace corvane::editor {
 
@@ -43,11 +46,11 @@ signals:
     void HandedOver(const QString& path);
 
 private:
-    void AcceptConnection();
-    void ReadPath(QLocalSocket* socket);
+    void AcceptConnections();
+    void ReadPath(QSocketNotifier* connection);
 
     QString name_;
-    QLocalServer* server_ = nullptr;
+    std::optional<platform::LocalMessageServer> server_;
 };
 
 // What a start does when another editor already runs: with exactly one

@@ -30,6 +30,9 @@ expected_depends=(libc6 libstdc++6 libmd0 libicu zlib1g libzstd1 libllvm)
 for library in "${expected_depends[@]}"; do
   [[ $depends == *"$library"* ]] || fail "Depends lacks $library"
 done
+# The editor reaches an earlier start over a socket of its own: loading Qt's
+# network module and what it pulls in would cost every start.
+[[ $depends != *libqt6network* ]] || fail "Depends lists Qt's network module"
 
 listing=$(dpkg-deb -c "$deb" | awk '{ entry = $6; if ($7 == "->") entry = entry " -> " $8; print entry }')
 expect_in_deb() {

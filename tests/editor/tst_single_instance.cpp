@@ -40,6 +40,29 @@ void LeaveStaleSocket(const QString& path) {
     QVERIFY(QFileInfo::exists(path));
 }
 
+// A start that connects, sends the first bytes of its message and then
+// hangs, until the object goes away.
+class StalledSender {
+public:
+    explicit StalledSender(const QString& path) : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        std::copy(name.begin(), name.end(), address.sun_path);
+        connected_ = ::connect(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                     ::send(fd_, "\0\0", 2, MSG_NOSIGNAL) == 2;
+    }
+    StalledSender(const StalledSender&) = delete;
+    StalledSender& operator=(const StalledSender&) = delete;
+    ~StalledSender() { ::close(fd_); }
+
+    bool Connected() const { return connected_; }
+
+private:
+    int fd_;
+    bool connected_ = false;
+};
+
 }  // namespace
 
 class SingleInstanceTest : public QObject {
@@ -168,6 +191,22 @@ private slots:
         QVERIFY(handed.count() == 1 || handed.wait());
         QCOMPARE(handed.count(), 1);
         QCOMPARE(handed.at(0).at(0).toString(), path);
+    }
+
+    void aStalledStartHoldsUpNeitherTheWindowNorTheNextStart() {
+        SingleInstance instance(name);
+        QVERIFY(instance.Claim());
+        QSignalSpy handed(&instance, &SingleInstance::HandedOver);
+        {
+            StalledSender stalled(name);
+            QVERIFY(stalled.Connected());
+            QTest::qWait(50);  // the window takes the connection and reads what came
+            QVERIFY(SendFromAnotherThread([this] { return SingleInstance::HandOver(name, "/p/b.cvp"); }));
+            QVERIFY(handed.count() == 1 || handed.wait());
+            QCOMPARE(handed.at(0).at(0).toString(), QStringLiteral("/p/b.cvp"));
+        }
+        QTest::qWait(50);
+        QCOMPARE(handed.count(), 1);
     }
 
     void handOverWithoutAnInstanceFails() { QVERIFY(!SingleInstance::HandOver(name, "/p/a.cvp")); }
