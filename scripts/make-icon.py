@@ -14,12 +14,12 @@ Run it again after changing the design; the .ico is committed.
 import math
 import struct
 import sys
-import zlib
 from pathlib import Path
+
+from raster import png, render
 
 SIZES = [16, 20, 24, 32, 40, 48, 64, 256]
 DESKTOP_SIZES = [16, 24, 32, 48, 64, 128]
-SAMPLES = 4
 
 TOP = (0x1E, 0x4F, 0xA8)
 BOTTOM = (0x12, 0x9C, 0x9A)
@@ -65,39 +65,11 @@ def sample(x, y):
     return tuple(round(a + (b - a) * t) for a, b in zip(TOP, BOTTOM))
 
 
-def render(size):
-    """Rows of (r, g, b, a), top row first."""
-    rows = []
-    for py in range(size):
-        row = []
-        for px in range(size):
-            r = g = b = covered = 0
-            for sy in range(SAMPLES):
-                for sx in range(SAMPLES):
-                    c = sample((px + (sx + 0.5) / SAMPLES) / size, (py + (sy + 0.5) / SAMPLES) / size)
-                    if c:
-                        r, g, b, covered = r + c[0], g + c[1], b + c[2], covered + 1
-            if covered:
-                row.append((r // covered, g // covered, b // covered, covered * 255 // (SAMPLES * SAMPLES)))
-            else:
-                row.append((0, 0, 0, 0))
-        rows.append(row)
-    return rows
-
-
-def png(size, rows):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-    raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in rows)
-    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
-
-
 def main():
     root = Path(__file__).resolve().parent.parent
     target = Path(sys.argv[1]) if len(sys.argv) > 1 else root / "res" / "icon.ico"
     desktop_icon = Path(sys.argv[2]) if len(sys.argv) > 2 else root / "dist" / "corvane.png"
-    images = [(size, png(size, render(size))) for size in SIZES]
+    images = [(size, png(size, render(size, sample))) for size in SIZES]
     offset = 6 + 16 * len(images)
     directory = struct.pack("<HHH", 0, 1, len(images))
     data = b""
@@ -112,7 +84,7 @@ def main():
     icon_folder.mkdir(exist_ok=True)
     drawn = dict(images)
     for size in DESKTOP_SIZES:
-        (icon_folder / f"corvane-{size}.png").write_bytes(drawn.get(size) or png(size, render(size)))
+        (icon_folder / f"corvane-{size}.png").write_bytes(drawn.get(size) or png(size, render(size, sample)))
     print(f"{icon_folder}: {len(DESKTOP_SIZES)} images")
 
 

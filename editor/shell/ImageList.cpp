@@ -1,68 +1,77 @@
 #include "editor/shell/ImageList.h"
 
-#include "editor/shell/StyleIcon.h"
+#include <QString>
+
+#include "editor/images/ImageFiles.h"
+#include "editor/shell/PngFileIcon.h"
 
 namespace corvane::editor {
 
 namespace {
 
-QStyle::StandardPixmap CommandPixmap(CommandImageIndex image) {
+const char* CommandImageName(CommandImageIndex image) {
     switch (image) {
     case NewProjectImage:
-        return QStyle::SP_FileIcon;
+        return images::NewProject;
     case OpenProjectImage:
-        return QStyle::SP_DialogOpenButton;
+        return images::OpenProject;
     case SaveProjectImage:
-        return QStyle::SP_DialogSaveButton;
+        return images::SaveProject;
     case GenerateImage:
-        return QStyle::SP_MediaPlay;
+        return images::Generate;
     case HelpImage:
-        return QStyle::SP_DialogHelpButton;
+        return images::Help;
     case RecentProjectImage:
-        return QStyle::SP_FileLinkIcon;
+        return images::RecentProject;
     case WizardImage:
-        return QStyle::SP_FileDialogNewFolder;
+        return images::Wizard;
     case ImportJarImage:
-        return QStyle::SP_ArrowDown;
+        return images::ImportJar;
     }
-    return QStyle::SP_CustomBase;
+    return images::Project;
 }
 
 // The "off" images are the greyed pictures of their pages.
-QStyle::StandardPixmap TreePixmap(TreeImage image) {
+const char* TreeImageName(TreeImage image) {
     switch (image) {
     case ProjectTreeImage:
-        return QStyle::SP_DirHomeIcon;
+        return images::Project;
     case ExecutableTreeImage:
-        return QStyle::SP_ComputerIcon;
+        return images::Executable;
     case JavaRuntimeTreeImage:
-        return QStyle::SP_DriveHDIcon;
+        return images::JavaRuntime;
     case ApplicationTreeImage:
-        return QStyle::SP_FileDialogDetailedView;
+        return images::Application;
     case ServiceTreeImage:
     case ServiceOffTreeImage:
-        return QStyle::SP_BrowserReload;
+        return images::Service;
     case SplashScreenTreeImage:
     case SplashScreenOffTreeImage:
-        return QStyle::SP_DesktopIcon;
+        return images::SplashScreen;
     case VersionTreeImage:
-        return QStyle::SP_FileDialogInfoView;
+        return images::Version;
     case MessagesTreeImage:
-        return QStyle::SP_MessageBoxInformation;
+        return images::Messages;
     case ManifestTreeImage:
-        return QStyle::SP_FileDialogContentsView;
+        return images::Manifest;
     case ClasspathTreeImage:
-        return QStyle::SP_DirIcon;
+        return images::Classpath;
     }
-    return QStyle::SP_CustomBase;
+    return images::Project;
+}
+
+// The editor's resources hold the images under /images.
+QIcon EditorImage(const char* name, bool greyed = false) {
+    const QString file = QStringLiteral(":/images/") + QString::fromLatin1(images::FileName).arg(QLatin1String(name));
+    return PngFileIcon(file, {images::Sizes.begin(), images::Sizes.end()}, greyed);
 }
 
 }  // namespace
 
-QIcon CommandImage(CommandImageIndex image) { return StyleIcon(CommandPixmap(image)); }
+QIcon CommandImage(CommandImageIndex image) { return EditorImage(CommandImageName(image)); }
 
 QIcon ProjectImage(TreeImage image) {
-    return StyleIcon(TreePixmap(image), image == ServiceOffTreeImage || image == SplashScreenOffTreeImage);
+    return EditorImage(TreeImageName(image), image == ServiceOffTreeImage || image == SplashScreenOffTreeImage);
 }
 
 }  // namespace corvane::editor

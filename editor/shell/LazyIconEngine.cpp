@@ -9,15 +9,15 @@ namespace corvane::editor {
 
 void LazyIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) {
     const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, scale));
+    painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
 }
 
 QPixmap LazyIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
     return scaledPixmap(size, mode, state, 1.0);
 }
 
-QPixmap LazyIconEngine::scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) {
-    const QSize wanted = size * scale;
+// `wanted` is in device pixels: QIcon passes the size times `scale` (Qt 6.4).
+QPixmap LazyIconEngine::scaledPixmap(const QSize& wanted, QIcon::Mode mode, QIcon::State, qreal scale) {
     QPixmap picture = Image(wanted);
     if (picture.isNull()) return picture;
     // An icon is never drawn larger than its image, only smaller.

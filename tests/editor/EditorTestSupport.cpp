@@ -229,6 +229,42 @@ void Folder::WriteBitmap(const QString& name, int width, int height) const {
 
 void Folder::MakeFolder(const QString& name) const { QVERIFY(QDir(Path()).mkpath(name)); }
 
+namespace {
+
+bool HasOpaquePixels(const QImage& image) {
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) == 255) return true;
+    return false;
+}
+
+}  // namespace
+
+QStringList ImageDrawingFaults(const QIcon& icon) {
+    QStringList faults;
+    if (icon.availableSizes() != QList<QSize>{QSize(16, 16), QSize(32, 32)})
+        faults << QStringLiteral("offers other sizes than 16 and 32");
+    struct Asked {
+        int size;
+        qreal scale;
+        int drawn;  // device pixels
+    };
+    for (const Asked& asked :
+         {Asked{16, 1, 16}, Asked{24, 1, 24}, Asked{32, 1, 32}, Asked{64, 1, 32}, Asked{16, 2, 32}, Asked{12, 2, 24}}) {
+        const QImage image = icon.pixmap(QSize(asked.size, asked.size), asked.scale).toImage();
+        const QString at = QStringLiteral("%1 px at %2x").arg(asked.size).arg(asked.scale);
+        if (image.size() != QSize(asked.drawn, asked.drawn))
+            faults << at + QStringLiteral(" drawn %1x%2").arg(image.width()).arg(image.height());
+        else if (!HasOpaquePixels(image))
+            faults << at + QStringLiteral(" drawn empty");
+    }
+    const QPixmap large = icon.pixmap(QSize(32, 32), 1.0);
+    if (icon.pixmap(QSize(16, 16), 1.0).toImage() ==
+        large.scaled(16, 16, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage())
+        faults << QStringLiteral("16 px is the 32 px image scaled down");
+    return faults;
+}
+
 corvane::Project ValidProject(const std::string& file) {
     corvane::Project project;
     project.ProjectFile = file;

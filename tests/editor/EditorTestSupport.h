@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
@@ -84,6 +85,12 @@ template <class T> T* Find(const QObject& owner, const char* name) {
     }
     return found.constFirst();
 }
+
+// What is wrong with how `icon`, one of the editor's images, draws at its
+// files' 16 and 32 pixels, between and beyond them and at 200%: each must
+// show something, come from its own file and never be larger than asked.
+// Empty when nothing is.
+QStringList ImageDrawingFaults(const QIcon& icon);
 
 // A folder of fixture files that lives as long as the object.
 class Folder {

@@ -140,6 +140,8 @@ private slots:
             QCOMPARE(premultiplied(icon.pixmap(size, 1.0).toImage()), premultiplied(file));
         }
         QCOMPARE(icon.pixmap(QSize(256, 256), 1.0).size(), sizes.last());
+        // At 200% a size is drawn from the file of twice as many pixels.
+        QCOMPARE(icon.pixmap(QSize(16, 16), 2.0).toImage().size(), QSize(32, 32));
     }
 
 private:

@@ -57,23 +57,22 @@ private slots:
         QVERIFY(IsEnabledItem(ProjectNode));  // the root is no page, but not greyed either
     }
 
-    // The tree's images, read only when painted, draw at the tree's size and
-    // at a large one; an "off" image is its page's picture greyed.
+    // The tree's images, read only when painted, draw at every size; an "off"
+    // image is its page's picture greyed, in every mode.
     void treeImagesDrawAtEverySize() {
         for (int image = ProjectTreeImage; image <= ClasspathTreeImage; ++image) {
-            const QIcon icon = ProjectImage(static_cast<TreeImage>(image));
-            for (const QSize size : {QSize(16, 16), QSize(64, 64)}) {
-                const QImage drawn = icon.pixmap(size).toImage();
-                QVERIFY2(!drawn.isNull() && drawn.size().width() <= size.width() && drawn.width() >= 16,
-                         qPrintable(QString::number(image)));
-            }
+            const QStringList faults = ImageDrawingFaults(ProjectImage(static_cast<TreeImage>(image)));
+            QVERIFY2(faults.isEmpty(), qPrintable(QString::number(image) + QStringLiteral(": ") + faults.join("; ")));
         }
         for (const auto& [on, off] : {std::pair{ServiceTreeImage, ServiceOffTreeImage},
                                       std::pair{SplashScreenTreeImage, SplashScreenOffTreeImage}}) {
-            const QImage normal = ProjectImage(on).pixmap(16, 16).toImage();
-            QVERIFY(normal != ProjectImage(off).pixmap(16, 16).toImage());
-            QCOMPARE(ProjectImage(off).pixmap(16, 16).toImage(),
-                     ProjectImage(on).pixmap(16, 16, QIcon::Disabled).toImage());
+            for (const auto& [size, scale] : {std::pair{16, 1.0}, std::pair{32, 1.0}, std::pair{16, 2.0}}) {
+                const QSize logical(size, size);
+                const QImage disabled = ProjectImage(on).pixmap(logical, scale, QIcon::Disabled).toImage();
+                QVERIFY(ProjectImage(on).pixmap(logical, scale).toImage() != disabled);
+                for (const QIcon::Mode mode : {QIcon::Normal, QIcon::Active, QIcon::Selected})
+                    QCOMPARE(ProjectImage(off).pixmap(logical, scale, mode).toImage(), disabled);
+            }
         }
     }
 
