@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "editor/pages/MessageBoxes.h"
+#include "editor/shell/EditorStyle.h"
 #include "editor/shell/TGenerateForm.h"
 #include "editor/shell/TMainForm.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char* argv[]) {
         qWarning("usage: bench_editor_generate <project.cvp>");
         return 2;
     }
+    corvane::editor::InstallEditorStyle();
     corvane::editor::InstallErrorMessageBox();
     corvane::editor::TMainForm mainForm;
     mainForm.OpenProjectFile(argv[1]);

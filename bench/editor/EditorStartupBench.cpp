@@ -8,6 +8,7 @@
 
 #include "FirstPaint.h"
 #include "editor/pages/MessageBoxes.h"
+#include "editor/shell/EditorStyle.h"
 #include "editor/shell/TMainForm.h"
 
 int main(int argc, char* argv[]) {
@@ -17,6 +18,7 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     QApplication::setApplicationName(QStringLiteral("Corvane"));
+    corvane::editor::InstallEditorStyle();
     corvane::editor::InstallErrorMessageBox();
 
     corvane::editor::TMainForm mainForm;

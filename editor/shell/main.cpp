@@ -3,12 +3,14 @@
 
 #include "editor/shell/DesktopShell.h"
 #include "editor/pages/MessageBoxes.h"
+#include "editor/shell/EditorStyle.h"
 #include "editor/shell/SingleInstance.h"
 #include "editor/shell/TMainForm.h"
 
 int main(int argc, char* argv[]) {
     using namespace corvane::editor;
     QApplication application(argc, argv);
+    InstallEditorStyle();
     QApplication::setApplicationName(QStringLiteral("Corvane"));
     InstallErrorMessageBox();
 

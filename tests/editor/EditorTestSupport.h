@@ -15,6 +15,7 @@
 #include <QUrl>
 #include <QWidget>
 
+#include "editor/shell/EditorStyle.h"
 #include "editor/shell/TMainForm.h"
 
 namespace corvane::editor::test {
@@ -154,6 +155,7 @@ public slots:
     int main(int argc, char** argv) {                    \
         corvane::editor::test::IsolateEnvironment();     \
         QApplication application(argc, argv);            \
+        corvane::editor::InstallEditorStyle();           \
         corvane::editor::test::InstallDialogResponder(); \
         TestClass test;                                  \
         return QTest::qExec(&test, argc, argv);          \
