@@ -19,6 +19,10 @@ namespace corvane::platform {
 // announces more, so a sender cannot make it hold unbounded memory.
 inline constexpr std::size_t LocalMessageLimit = 4 * 1024 * 1024;
 
+// The file beside the socket that a start holds while it claims the name:
+// `path` followed by this.
+inline constexpr char LocalMessageClaimSuffix[] = ".lock";
+
 // What one look at a connection found.
 struct LocalMessageReceipt {
     enum class State {
@@ -38,7 +42,8 @@ public:
     // Listens on `path`, a socket only this user can use. A socket file there
     // on which nobody answers within `probeTimeout` (one left by a program
     // that crashed) is removed and taken over. None when another instance
-    // answers there or listening fails.
+    // answers there or listening fails. Starts at the same instant claim the
+    // name one after the other, so only one of them listens.
     static std::optional<LocalMessageServer> Listen(const std::string& path, std::chrono::milliseconds probeTimeout);
 
     LocalMessageServer(LocalMessageServer&& other) noexcept;

@@ -1,4 +1,6 @@
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +42,26 @@ bool RemoveStaleSocket(const std::string& path) {
     if (::lstat(path.c_str(), &info) != 0) return errno == ENOENT;
     return S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid() && (::unlink(path.c_str()) == 0 || errno == ENOENT);
 }
+
+// Held while a start claims the name: two starts at one instant would both
+// find it free, or both take over the same stale socket. Released when it ends.
+class ClaimLock {
+public:
+    explicit ClaimLock(const std::string& socketPath)
+        : file_(
+              ::open((socketPath + LocalMessageClaimSuffix).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+        while (file_.IsOpen() && ::flock(file_.Get(), LOCK_EX) != 0) {
+            if (errno != EINTR) {
+                file_.Reset();
+                break;
+            }
+        }
+    }
+    bool Held() const { return file_.IsOpen(); }
+
+private:
+    FileDescriptor file_;
+};
 
 struct Connection {
     FileDescriptor socket;
@@ -103,6 +125,8 @@ std::optional<LocalMessageServer> LocalMessageServer::Listen(const std::string& 
     const std::optional<sockaddr_un> address = UnixAddress(path);
     FileDescriptor listening = NewUnixSocket(SOCK_NONBLOCK);
     if (!address || !listening.IsOpen()) return std::nullopt;
+    const ClaimLock claiming(path);
+    if (!claiming.Held()) return std::nullopt;
     // Linux creates the socket file with the socket's own mode, less the
     // umask: owner-only from its first moment. The umask itself is the whole
     // process's and is left alone.

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -167,6 +168,35 @@ TEST_F(LocalSocketTest, RefusesWhileAnotherServerAnswersAndLeavesItServing) {
     ASSERT_TRUE(loop.ServeUntil([&] { return Ready(sent); }));
     EXPECT_TRUE(sent.get());
     EXPECT_EQ(loop.received, std::vector<std::string>{"/p/a.cvp"});
+}
+
+// Whether someone waits for the lock on `file` (Linux lists waiters in
+// /proc/locks with "->" before the lock they wait for).
+bool SomeoneWaitsForLockOn(int file) {
+    struct stat info {};
+    if (::fstat(file, &info) != 0) return false;
+    const std::string inode = ":" + std::to_string(info.st_ino) + " ";
+    std::ifstream locks("/proc/locks");
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("-> FLOCK") != std::string::npos && line.find(inode) != std::string::npos) return true;
+    return false;
+}
+
+// Another start holds the claim and listens before letting go: a start that
+// came at the same instant must then find it, not take the name as well.
+TEST_F(LocalSocketTest, AStartWaitsForOneThatIsClaimingTheName) {
+    const FileDescriptor claim(::open((path + LocalMessageClaimSuffix).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_EQ(::flock(claim.Get(), LOCK_EX), 0);
+    std::future<bool> listened =
+        std::async(std::launch::async, [this] { return LocalMessageServer::Listen(path, ConnectTimeout).has_value(); });
+    const auto giveUp = Clock::now() + GiveUpAfter;
+    while (!SomeoneWaitsForLockOn(claim.Get()) && !Ready(listened) && Clock::now() < giveUp)
+        std::this_thread::sleep_for(1ms);
+    ASSERT_FALSE(Ready(listened)) << "the start did not wait for the claim";
+    const FileDescriptor other = ListenRaw(path);
+    ASSERT_EQ(::flock(claim.Get(), LOCK_UN), 0);
+    ASSERT_EQ(listened.wait_for(GiveUpAfter), std::future_status::ready);
+    EXPECT_FALSE(listened.get());
 }
 
 TEST_F(LocalSocketTest, TakesOverNothingButASocket) {
