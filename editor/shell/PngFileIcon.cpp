@@ -3,16 +3,23 @@
 #include <map>
 #include <utility>
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
-
-#include "editor/shell/LazyIconEngine.h"
+#include <QStyle>
+#include <QStyleOption>
 
 namespace corvane::editor {
 
 namespace {
 
-class PngFileIconEngine final : public LazyIconEngine {
+// Reads a file only when the icon is first drawn or asked for at a size, and
+// only the file of that size: Qt's own icons read every image they are given
+// as soon as they are made. The modes other than Normal are derived from the
+// normal image as the style derives them.
+class PngFileIconEngine final : public QIconEngine {
 public:
     PngFileIconEngine(QString file, std::vector<int> sizes, bool greyed)
         : file_(std::move(file)), sizes_(std::move(sizes)), greyed_(greyed) {}
@@ -26,17 +33,50 @@ public:
         return sizes;
     }
 
-protected:
-    QPixmap Image(const QSize& wanted) override {
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size() * scale, mode, state, scale));
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return scaledPixmap(size, mode, state, 1.0);
+    }
+
+    // `wanted` is in device pixels: QIcon passes the size times `scale` (Qt 6.4).
+    QPixmap scaledPixmap(const QSize& wanted, QIcon::Mode mode, QIcon::State, qreal scale) override {
+        QPixmap picture = Image(wanted);
+        if (picture.isNull()) return picture;
+        // An icon is never drawn larger than its image, only smaller.
+        if (picture.width() > wanted.width() || picture.height() > wanted.height())
+            picture = picture.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // Greyed: for what does not apply as things stand, in every mode.
+        if (const QIcon::Mode shown = greyed_ ? QIcon::Disabled : mode; shown != QIcon::Normal) {
+            QStyleOption option;
+            option.palette = QApplication::palette();
+            picture = QApplication::style()->generatedIconPixmap(shown, picture, &option);
+        }
+        picture.setDevicePixelRatio(scale);
+        return picture;
+    }
+
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override {
+        const QPixmap picture = Image(size);
+        if (picture.isNull()) return {};
+        return picture.width() > size.width() || picture.height() > size.height()
+                   ? picture.size().scaled(size, Qt::KeepAspectRatio)
+                   : picture.size();
+    }
+
+private:
+    // The image that serves `wanted` device pixels: one at least that large
+    // when there is one, else the largest.
+    QPixmap Image(const QSize& wanted) {
         if (sizes_.empty()) return {};
         for (const int size : sizes_)
             if (size >= wanted.width() && size >= wanted.height()) return Read(size);
         return Read(sizes_.back());
     }
 
-    QIcon::Mode ShownMode(QIcon::Mode mode) const override { return greyed_ ? QIcon::Disabled : mode; }
-
-private:
     const QPixmap& Read(int size) {
         auto [image, added] = read_.try_emplace(size);
         if (added) {

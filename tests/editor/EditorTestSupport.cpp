@@ -1,7 +1,5 @@
 #include "EditorTestSupport.h"
 
-#include "editor/pages/ProjectPage.h"
-
 #include <cstdlib>
 #include <deque>
 
@@ -25,6 +23,7 @@
 #include <QTimer>
 
 #include "editor/pages/MessageBoxes.h"
+#include "editor/pages/ProjectPage.h"
 #include "editor/shell/Preferences.h"
 
 namespace corvane::editor::test {
