@@ -84,6 +84,18 @@ Placement HelpWindow(TMainForm& form) {
     return PlacementOf(*help);
 }
 
+// Help again after the window was closed where the window manager had put it
+// past the screen's edge (another screen, since unplugged).
+Placement HelpWindowLeftPastTheEdge(TMainForm& form) {
+    TriggerCommand(form, QStringLiteral("Help"));
+    auto* help = form.findChild<QWidget*>(QStringLiteral("HelpForm"));
+    if (!help) return {};
+    help->hide();
+    const QRect area = help->screen()->availableGeometry();
+    help->move(area.right() - help->width() / 4, area.bottom() - help->height() / 4);
+    return HelpWindow(form);
+}
+
 // The first activation with no project open; cancelling it closes the window.
 Placement WelcomeDialog(TMainForm& form) {
     ShowProject(form, ValidProject(""));
@@ -225,6 +237,7 @@ private slots:
         QTest::newRow("search order") << DialogOfCommand("ChangeJvmSearchOrder");
         QTest::newRow("language") << DialogOfCommand("AddNewSet");
         QTest::newRow("help") << Opening(HelpWindow);
+        QTest::newRow("help, left past the edge") << Opening(HelpWindowLeftPastTheEdge);
         QTest::newRow("welcome") << Opening(WelcomeDialog);
     }
     void eachWindowFitsTheFreeArea() {
