@@ -194,18 +194,22 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     if (!fd.IsOpen()) return std::nullopt;
     struct stat info {};
     if (::fstat(fd.Get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
-    std::string content;
-    content.reserve(static_cast<std::size_t>(info.st_size));
-    std::vector<char> chunk(64 * 1024);
+    // Read straight into the text, with a byte to spare so the read that
+    // meets the end needs no more room; a file that grows meanwhile is read on.
+    std::string content(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t filled = 0;
     for (;;) {
-        ssize_t got = ::read(fd.Get(), chunk.data(), chunk.size());
+        if (filled == content.size()) content.resize(content.size() * 2);
+        const ssize_t got = ::read(fd.Get(), content.data() + filled, content.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             return std::nullopt;
         }
-        if (got == 0) return content;
-        content.append(chunk.data(), static_cast<std::size_t>(got));
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
     }
+    content.resize(filled);
+    return content;
 }
 
 bool DeleteFile(const std::string& path) {

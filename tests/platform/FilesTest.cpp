@@ -118,6 +118,15 @@ TEST(ReadWholeFile, ReadsEveryByte) {
     EXPECT_EQ(ReadWholeFile(scratch / "empty"), std::string());
 }
 
+// Files of /proc report a size of 0 and are read to their end all the same.
+TEST(ReadWholeFile, ReadsAFileLongerThanItsReportedSize) {
+    const std::optional<std::string> status = ReadWholeFile("/proc/self/status");
+    ASSERT_TRUE(status);
+    EXPECT_NE(status->find("\nUmask:"), std::string::npos);
+    EXPECT_GT(status->size(), 100u);
+    EXPECT_EQ(status->back(), '\n');
+}
+
 TEST(ReadWholeFile, GivesNothingForMissingFilesAndFolders) {
     ScratchFolder scratch;
     EXPECT_FALSE(ReadWholeFile(scratch / "missing"));
