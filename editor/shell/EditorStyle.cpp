@@ -1,10 +1,14 @@
 #include "editor/shell/EditorStyle.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <qdrawutil.h>
+#include <QGroupBox>
+#include <QImageReader>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
@@ -79,15 +83,47 @@ private:
     QIcon icon_;
 };
 
+// Named, not found by content: finding it loads every image plugin installed.
+QPixmap ReadPng(const QString& file) {
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImageReader(&reader);
+}
+
 }  // namespace
 
-EditorStyle::EditorStyle(QStyle* base) : QProxyStyle(base) {
+EditorStyle::EditorStyle(QStyle* base)
+    : QProxyStyle(base), fusion_(base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0) {
     // QStyle::name() stays empty: only the style factory names a style.
     setObjectName(base->objectName());
 }
 
 QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {
     return QIcon(new DeferredStandardIconEngine(baseStyle(), standardIcon, option, widget));
+}
+
+void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                const QWidget* widget) const {
+    if (element == PE_FrameGroupBox && DrawFusionGroupBoxFrame(*option, *painter, widget)) return;
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool EditorStyle::DrawFusionGroupBoxFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) const {
+    if (!fusion_) return false;
+    if (!groupBoxFrameRead_) {
+        groupBoxFrame_ = ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        groupBoxFrameRead_ = true;
+    }
+    if (groupBoxFrame_.isNull()) return false;
+    // Fusion's geometry: the frame starts below the title's line, if any.
+    constexpr int TopMargin = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const bool untitled = box && !box->isCheckable() && box->title().isEmpty();
+    const int top =
+        TopMargin +
+        (untitled ? 0 : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option.fontMetrics.height()));
+    qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
+    return true;
 }
 
 void InstallEditorStyle() { QApplication::setStyle(new EditorStyle(QApplication::style())); }

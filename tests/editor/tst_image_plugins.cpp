@@ -1,8 +1,8 @@
 // The editor reads its images by name, never finding a format by content,
 // which loads every image plugin installed (with their libraries) at start:
-// making the main window and drawing what is ours in it, the tree, the menus
-// and the tool bar, loads none. A program of its own, so that no other test
-// has loaded one before.
+// making the main window and drawing it, the tree, the menus, the tool bar
+// and the first page with its group boxes, loads none. A program of its own,
+// so that no other test has loaded one before.
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -45,13 +45,12 @@ private slots:
         Folder folder;
         TMainForm form;
         ShowProject(form, ValidProject(folder.StdPath("shop.cvp")));
-        // Drawn without being shown: the pages' frames are the style's to draw,
-        // and Fusion reads the group box's by content.
         form.resize(900, 600);
         QVERIFY(!form.windowIcon().pixmap(QSize(32, 32), 1.0).isNull());
         QVERIFY(!Find<ProjectTree>(form, "ProjectView")->grab().isNull());
         QVERIFY(!Find<QToolBar>(form, "ToolBar")->grab().isNull());
         QVERIFY(!form.menuBar()->grab().isNull());
+        QVERIFY(!Find<QWidget>(form, "PageArea")->grab().isNull());
         for (QMenu* menu : form.menuBar()->findChildren<QMenu*>()) QVERIFY(!menu->grab().isNull());
         QCOMPARE(LoadedImagePlugins(), QStringList());
     }
