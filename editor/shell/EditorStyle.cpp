@@ -126,6 +126,13 @@ bool EditorStyle::DrawFusionGroupBoxFrame(const QStyleOption& option, QPainter& 
     return true;
 }
 
-void InstallEditorStyle() { QApplication::setStyle(new EditorStyle(QApplication::style())); }
+void InstallEditorStyle() {
+    QApplication::setStyle(new EditorStyle(QApplication::style()));
+    // Kerning and ligatures are a nicety in Latin text and the most of its
+    // layout cost; scripts that need shaping still get it.
+    QFont font = QApplication::font();
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    QApplication::setFont(font);
+}
 
 }  // namespace corvane::editor

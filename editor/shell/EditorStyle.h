@@ -34,8 +34,8 @@ private:
     mutable QPixmap groupBoxFrame_;
 };
 
-// Makes the editor's style the application's; before any widget is made, so
-// every widget has it.
+// Makes the editor's style and font the application's; before any widget is
+// made, so every widget has them.
 void InstallEditorStyle();
 
 }  // namespace corvane::editor
