@@ -31,6 +31,8 @@ void TMainForm::MakePage(std::size_t index) {
     pages_[index] = page;
     if (row.node == ExecutableNode) executable_ = static_cast<ExecutablePage*>(page);
     slots_[index]->layout()->addWidget(page);
+    // A layout shows a widget added to a shown parent only an event later.
+    if (slots_[index]->isVisible()) page->show();
     connect(page, &ProjectPage::Changed, this, &TMainForm::Validate);
     page->Load(shownProject_);
 }

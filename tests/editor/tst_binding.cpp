@@ -297,6 +297,18 @@ private slots:
         fresh.WorkingProject.Modified = false;
     }
 
+    // A page made as it is shown is on screen at once, not an event later:
+    // whatever draws or measures the window next finds it there.
+    void aPageMadeAsItIsShownIsVisibleAtOnce() {
+        TMainForm fresh;
+        ShowForm(fresh);
+        ShowProject(fresh, ValidProject("/work/shop/shop.cvp"));
+        QVERIFY(fresh.ShowNode(ClasspathNode));
+        auto* page = fresh.findChild<ProjectPage*>(QStringLiteral("Classes"));
+        QVERIFY(page);
+        QVERIFY(page->isVisible());
+    }
+
     // The checks see what a page not made yet would show.
     void aPageNotMadeYetIsChecked() {
         TMainForm fresh;
