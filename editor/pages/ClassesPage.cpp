@@ -76,8 +76,9 @@ ClassesPage::ClassesPage(PageHost& host)
                                                         {"System temp folder", JarExtraction::SystemTempFolder}});
     DeleteJars = Named(new QCheckBox(QStringLiteral("&Delete when application terminates")), "DeleteJars");
     auto* embeddedLayout = static_cast<QGridLayout*>(EmbeddedJarTab->layout());
-    embeddedLayout->addLayout(
-        NewRow({new QLabel(QStringLiteral("Extract to: ")), ExtractJarsLocal, DeleteJars, nullptr}), 4, 0, 1, 2);
+    embeddedLayout->addLayout(NewRow({new QLabel(QStringLiteral("Extract to: ")), ExtractJarsLocal, nullptr}), 4, 0, 1,
+                              2);
+    embeddedLayout->addWidget(DeleteJars, 5, 0, 1, 2);
     ClasspathTabSheets->addTab(EmbeddedJarTab, QStringLiteral("Embedded JAR files"));
     Body()->addWidget(ClasspathTabSheets, 1);
 

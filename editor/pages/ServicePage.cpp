@@ -58,13 +58,18 @@ ServicePage::ServicePage(PageHost& host) : ProjectPage("Service", QStringLiteral
     labelled(5, 1, UninstallCmdLabel, UninstallCmd);
     labelled(7, 0, new QLabel(QStringLiteral("Start argument(s):")), StartOptions);
     labelled(7, 1, StopOptionsLabel, StopOptions);
-    grid->addWidget(SvcAllowCustomize, 9, 0);
-    grid->addWidget(SvcStopExit, 9, 1);
+    // Its caption is longer than a column is wide; the column's next row
+    // holds the right-hand box.
+    grid->addWidget(SvcAllowCustomize, 9, 0, 1, 2);
+    grid->addWidget(SvcStopExit, 10, 1);
     grid->setColumnStretch(0, 1);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(30);
     Body()->addLayout(grid);
     AddLabelled(Body(), ServiceLabel, ServiceDependency);
+    // The list takes the height the page leaves; it asks for none of its own,
+    // so the page wants no more height than the window opens with.
+    ServiceDependency->setSizePolicy(ServiceDependency->sizePolicy().horizontalPolicy(), QSizePolicy::Ignored);
     Body()->setStretchFactor(ServiceDependency, 1);
 
     NotifyOn(ServiceName, ServiceDesc, InstallCmd, UninstallCmd, StartOptions, StopOptions, ServiceDependency);

@@ -21,7 +21,7 @@ constexpr std::array<PageRow, PageCount> Rows = {{
     {JavaRuntimeNode, "Java Runtime", JavaRuntimeTreeImage, "java-runtime", Make<JavaRuntimePage>, false},
     {ClasspathNode, "Classpath", ClasspathTreeImage, "classpath", Make<ClassesPage>, false},
     {ApplicationNode, "Application", ApplicationTreeImage, "application", Make<AppDetailsPage>, false},
-    {ServiceNode, "Service", ServiceTreeImage, "service", Make<ServicePage>, true},
+    {ServiceNode, "Service", ServiceTreeImage, "service", Make<ServicePage>, false},
     {SplashScreenNode, "Splash Screen", SplashScreenTreeImage, "splash-screen", Make<SplashScreenPage>, false},
     {VersionNode, "Version Info", VersionTreeImage, "version", Make<VersionPage>, false},
     {ManifestNode, "Manifest", ManifestTreeImage, "manifest", Make<ManifestPage>, false},

@@ -23,6 +23,7 @@
 #include "EditorTestSupport.h"
 #include "editor/pages/TWelcomeForm.h"
 #include "editor/shell/DesktopShell.h"
+#include "editor/shell/PageTable.h"
 #include "editor/shell/TGenerateForm.h"
 
 using namespace corvane::editor;
@@ -157,13 +158,23 @@ private slots:
     }
 
     // The window opens at the size of the pages made with it; every page
-    // made later fits in that size, so the window need not change.
+    // made later fits in that size: the window need not change, and a page
+    // scrolls only where the first one does. A later page may wish for more
+    // than it gets where that is text that wraps or a list that stretches.
     void pagesMadeLaterFitTheStartSize() {
-        const auto* pages = Find<QStackedWidget>(*form, "TabSheets");
-        const QSize hint = pages->sizeHint();
+        auto* pages = Find<QStackedWidget>(*form, "TabSheets");
+        const auto* pageArea = Find<QScrollArea>(*form, "PageArea");
         const QSize minimum = pages->minimumSizeHint();
-        form->MakeEveryPage();
-        QCOMPARE(pages->sizeHint(), hint);
+        const QSize window = form->size();
+        const bool firstScrolls = Scrolls(*pageArea);
+        // Disabled nodes too: their pages are shown all the same.
+        for (const PageRow& row : PageTable()) {
+            pages->setCurrentIndex(row.node - 1);
+            QApplication::processEvents();
+            const char* caption = row.caption;
+            QVERIFY2(form->size() == window, caption);
+            QVERIFY2(Scrolls(*pageArea) == firstScrolls, caption);
+        }
         QCOMPARE(pages->minimumSizeHint(), minimum);
     }
 
