@@ -13,6 +13,8 @@
 #include <QStyleOption>
 #include <QWidget>
 
+#include "editor/shell/CachedPrimitive.h"
+
 namespace corvane::editor {
 
 namespace {
@@ -105,6 +107,7 @@ QIcon EditorStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption*
 void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                                 const QWidget* widget) const {
     if (element == PE_FrameGroupBox && DrawFusionGroupBoxFrame(*option, *painter, widget)) return;
+    if (IsCachedPrimitive(element) && DrawCachedPrimitive(*baseStyle(), element, *option, *painter, widget)) return;
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
