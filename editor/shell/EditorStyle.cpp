@@ -92,6 +92,23 @@ QPixmap ReadPng(const QString& file) {
     return QPixmap::fromImageReader(&reader);
 }
 
+// Fusion's group-box frame: the image's border that is not stretched.
+const QMargins GroupBoxFrameMargins(6, 6, 6, 6);
+
+// The colour of all of `image` inside `margins`, or none where it varies.
+QColor UniformColour(const QImage& picture, const QMargins& margins) {
+    const QRect middle = picture.rect().marginsRemoved(margins);
+    if (middle.isEmpty()) return {};
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    const QRgb first = image.pixel(middle.topLeft());
+    for (int y = middle.top(); y <= middle.bottom(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (!std::all_of(row + middle.left(), row + middle.right() + 1, [first](QRgb p) { return p == first; }))
+            return {};
+    }
+    return QColor::fromRgba(first);
+}
+
 }  // namespace
 
 EditorStyle::EditorStyle(QStyle* base)
@@ -115,6 +132,7 @@ bool EditorStyle::DrawFusionGroupBoxFrame(const QStyleOption& option, QPainter& 
     if (!fusion_) return false;
     if (!groupBoxFrameRead_) {
         groupBoxFrame_ = ReadPng(QStringLiteral(":/qt-project.org/styles/commonstyle/images/fusion_groupbox.png"));
+        groupBoxMiddle_ = UniformColour(groupBoxFrame_.toImage(), GroupBoxFrameMargins);
         groupBoxFrameRead_ = true;
     }
     if (groupBoxFrame_.isNull()) return false;
@@ -125,7 +143,19 @@ bool EditorStyle::DrawFusionGroupBoxFrame(const QStyleOption& option, QPainter& 
     const int top =
         TopMargin +
         (untitled ? 0 : std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), option.fontMetrics.height()));
-    qDrawBorderPixmap(&painter, option.rect.adjusted(0, top, 0, 0), QMargins(6, 6, 6, 6), groupBoxFrame_);
+    const QRect frame = option.rect.adjusted(0, top, 0, 0);
+    if (!groupBoxMiddle_.isValid()) {
+        qDrawBorderPixmap(&painter, frame, GroupBoxFrameMargins, groupBoxFrame_);
+        return true;
+    }
+    // The image's middle is one faint colour: stretched over the box it was
+    // the most of drawing the frame, so it is filled instead.
+    const QRect middle = frame.marginsRemoved(GroupBoxFrameMargins);
+    painter.save();
+    painter.setClipRegion(QRegion(frame).subtracted(middle), Qt::IntersectClip);
+    qDrawBorderPixmap(&painter, frame, GroupBoxFrameMargins, groupBoxFrame_);
+    painter.restore();
+    painter.fillRect(middle, groupBoxMiddle_);
     return true;
 }
 

@@ -32,6 +32,7 @@ private:
     bool fusion_;
     mutable bool groupBoxFrameRead_ = false;
     mutable QPixmap groupBoxFrame_;
+    mutable QColor groupBoxMiddle_;
 };
 
 // Makes the editor's style and font the application's; before any widget is
