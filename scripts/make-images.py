@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Draws the editor's images, those of the page tree and of the commands, into
-editor/images/NAME-SIZE.png at 16 pixels and at 32 for screens at 200%, and
-writes editor/images/ImageFiles.h, which names them for the editor.
+"""Draws the editor's images, those of the page tree and of the commands, at 16
+pixels and at 32 for screens at 200%: editor/images/NAME-SIZE.rgba holds the
+pixels the editor reads, editor/images/NAME-SIZE.png the same picture to look
+at. Writes editor/images/ImageFiles.h, which names them for the editor.
 
 Flat pictures in the program icon's blue and teal with a few accents, most
 edged with a dark outline one grid unit wide, drawn on a 16-unit grid so that
@@ -11,13 +12,15 @@ are committed.
 import sys
 from pathlib import Path
 
-from raster import png, render
+from raster import png, premultiplied_rgba, render
 from shapes import (arc, border, box, circle, gear, grown, intersect, polygon, polyline, segment, star, subtract,
                     union)
 
 SIZES = [16, 32]
-# An image's file at a size, in the form the editor fills in: %1 the name, %2 the size.
-FILE_NAME = "%1-%2.png"
+# An image's files at a size, in the form the editor fills in: %1 the name, %2
+# the size. The editor reads the raw pixels; the PNG is there to look at.
+FILE_NAME = "%1-%2.rgba"
+PNG_FILE_NAME = "%1-%2.png"
 GRID = 16
 
 NAVY = (0x0B, 0x2A, 0x55)
@@ -215,8 +218,13 @@ def identifier(name):
     return "".join(part.capitalize() for part in name.split("-"))
 
 
+def file_name(pattern, name, size):
+    return pattern.replace("%1", name).replace("%2", str(size))
+
+
 def header():
     names = "\n".join(f'inline constexpr char {identifier(name)}[] = "{name}";' for name in IMAGES)
+    every_name = "".join(f"    {identifier(name)},\n" for name in IMAGES)
     sizes = ", ".join(str(size) for size in SIZES)
     return f"""// Written by scripts/make-images.py with the images beside it: run it again
 // rather than editing this file.
@@ -227,11 +235,20 @@ def header():
 namespace corvane::editor::images {{
 
 // Every image is a file per size, smallest first; FileName gives its name
-// from the image's (%1) and the size (%2).
+// from the image's (%1) and the size (%2). It holds size x size pixels, rows
+// top first, as bytes R, G, B, A each, the colour premultiplied by the alpha.
+// PngFileName names the same picture as a PNG, to look at.
 inline constexpr std::array Sizes{{{sizes}}};
 inline constexpr char FileName[] = "{FILE_NAME}";
+inline constexpr char PngFileName[] = "{PNG_FILE_NAME}";
 
 {names}
+
+// Every image, in no particular order.
+// clang-format off
+inline constexpr std::array Names{{
+{every_name}}};
+// clang-format on
 
 }}  // namespace corvane::editor::images
 """
@@ -244,7 +261,9 @@ def main():
     for name, draw in IMAGES.items():
         sample = sampler(draw())
         for size in SIZES:
-            (folder / FILE_NAME.replace("%1", name).replace("%2", str(size))).write_bytes(png(size, render(size, sample)))
+            rows = render(size, sample)
+            (folder / file_name(FILE_NAME, name, size)).write_bytes(premultiplied_rgba(rows))
+            (folder / file_name(PNG_FILE_NAME, name, size)).write_bytes(png(size, rows))
     (folder / "ImageFiles.h").write_text(header())
     print(f"{folder}: {len(IMAGES)} images at {', '.join(map(str, SIZES))} pixels")
 

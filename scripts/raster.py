@@ -1,6 +1,7 @@
 """Shared by the scripts that draw Corvane's images: a picture given as the
 colour at each point of the unit square, sampled 4x4 per pixel, and written
-as a PNG with zlib alone (no imaging library is needed to build them)."""
+as a PNG with zlib alone (no imaging library is needed to build them) or as
+the raw pixels a program can draw without decoding."""
 import struct
 import zlib
 
@@ -35,3 +36,15 @@ def png(size, rows):
     raw = b"".join(b"\0" + b"".join(bytes(p) for p in row) for row in rows)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
             + chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b""))
+
+
+def premultiplied_rgba(rows):
+    """The pixels of `rows` as render gives them, as bytes R, G, B, A each,
+    rows top first, the colour premultiplied by the alpha: the form Qt
+    paints from, so a program draws them with nothing to decode."""
+    def times_alpha(value, alpha):
+        # Rounded as Qt premultiplies, so that the bytes are what Qt makes of the PNG.
+        product = value * alpha
+        return (product + (product >> 8) + 0x80) >> 8
+    return bytes(byte for row in rows for r, g, b, a in row
+                 for byte in (times_alpha(r, a), times_alpha(g, a), times_alpha(b, a), a))

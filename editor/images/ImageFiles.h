@@ -7,9 +7,12 @@
 namespace corvane::editor::images {
 
 // Every image is a file per size, smallest first; FileName gives its name
-// from the image's (%1) and the size (%2).
+// from the image's (%1) and the size (%2). It holds size x size pixels, rows
+// top first, as bytes R, G, B, A each, the colour premultiplied by the alpha.
+// PngFileName names the same picture as a PNG, to look at.
 inline constexpr std::array Sizes{16, 32};
-inline constexpr char FileName[] = "%1-%2.png";
+inline constexpr char FileName[] = "%1-%2.rgba";
+inline constexpr char PngFileName[] = "%1-%2.png";
 
 inline constexpr char Project[] = "project";
 inline constexpr char Executable[] = "executable";
@@ -29,5 +32,29 @@ inline constexpr char Help[] = "help";
 inline constexpr char RecentProject[] = "recent-project";
 inline constexpr char Wizard[] = "wizard";
 inline constexpr char ImportJar[] = "import-jar";
+
+// Every image, in no particular order.
+// clang-format off
+inline constexpr std::array Names{
+    Project,
+    Executable,
+    JavaRuntime,
+    Application,
+    Service,
+    SplashScreen,
+    Version,
+    Messages,
+    Manifest,
+    Classpath,
+    NewProject,
+    OpenProject,
+    SaveProject,
+    Generate,
+    Help,
+    RecentProject,
+    Wizard,
+    ImportJar,
+};
+// clang-format on
 
 }  // namespace corvane::editor::images

@@ -8,12 +8,12 @@
 #include <QPainter>
 #include <qdrawutil.h>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QPointer>
 #include <QStyleOption>
 #include <QWidget>
 
 #include "editor/shell/CachedPrimitive.h"
+#include "editor/shell/ReadImage.h"
 
 namespace corvane::editor {
 
@@ -84,13 +84,6 @@ private:
     bool asked_ = false;
     QIcon icon_;
 };
-
-// Named, not found by content: finding it loads every image plugin installed.
-QPixmap ReadPng(const QString& file) {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImageReader(&reader);
-}
 
 // Fusion's group-box frame: the image's border that is not stretched.
 const QMargins GroupBoxFrameMargins(6, 6, 6, 6);

@@ -3,7 +3,7 @@
 #include <QString>
 
 #include "editor/images/ImageFiles.h"
-#include "editor/shell/PngFileIcon.h"
+#include "editor/shell/FileIcon.h"
 
 namespace corvane::editor {
 
@@ -63,7 +63,7 @@ const char* TreeImageName(TreeImage image) {
 // The editor's resources hold the images under /images.
 QIcon EditorImage(const char* name, bool greyed = false) {
     const QString file = QStringLiteral(":/images/") + QString::fromLatin1(images::FileName).arg(QLatin1String(name));
-    return PngFileIcon(file, {images::Sizes.begin(), images::Sizes.end()}, greyed);
+    return RgbaResourceIcon(file, {images::Sizes.begin(), images::Sizes.end()}, greyed);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include "editor/shell/ProgramIcon.h"
 
-#include "editor/shell/PngFileIcon.h"
+#include "editor/shell/FileIcon.h"
 
 namespace corvane::editor {
 

@@ -62,7 +62,7 @@ private slots:
                 .isEmpty())
             QSKIP("no image plugin installed");
         Folder folder;
-        QVERIFY(QFile::copy(QStringLiteral(":/images/project-16.png"), folder.Path("picture")));
+        QVERIFY(QFile::copy(QStringLiteral(":/desktop/icons/corvane-16.png"), folder.Path("picture")));
         QVERIFY(!QImage(folder.Path("picture")).isNull());
         QVERIFY(!LoadedImagePlugins().isEmpty());
     }

@@ -1,15 +1,16 @@
-#include "editor/shell/PngFileIcon.h"
+#include "editor/shell/FileIcon.h"
 
 #include <map>
 #include <utility>
 
 #include <QApplication>
 #include <QIconEngine>
-#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
+
+#include "editor/shell/ReadImage.h"
 
 namespace corvane::editor {
 
@@ -19,13 +20,16 @@ namespace {
 // only the file of that size: Qt's own icons read every image they are given
 // as soon as they are made. The modes other than Normal are derived from the
 // normal image as the style derives them.
-class PngFileIconEngine final : public QIconEngine {
+class FileIconEngine final : public QIconEngine {
 public:
-    PngFileIconEngine(QString file, std::vector<int> sizes, bool greyed)
-        : file_(std::move(file)), sizes_(std::move(sizes)), greyed_(greyed) {}
+    // Reads the file named, which holds the image at the size given.
+    using ReadFile = QPixmap (*)(const QString& file, int size);
 
-    QIconEngine* clone() const override { return new PngFileIconEngine(*this); }
-    QString key() const override { return QStringLiteral("CorvanePngFileIcon"); }
+    FileIconEngine(ReadFile read, QString file, std::vector<int> sizes, bool greyed)
+        : read_(read), file_(std::move(file)), sizes_(std::move(sizes)), greyed_(greyed) {}
+
+    QIconEngine* clone() const override { return new FileIconEngine(*this); }
+    QString key() const override { return QStringLiteral("CorvaneFileIcon"); }
 
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
         QList<QSize> sizes;
@@ -78,26 +82,29 @@ private:
     }
 
     const QPixmap& Read(int size) {
-        auto [image, added] = read_.try_emplace(size);
-        if (added) {
-            // Named, not found by content: finding it loads every image plugin installed.
-            QImageReader reader(file_.arg(size), "png");
-            reader.setAutoDetectImageFormat(false);
-            image->second = QPixmap::fromImageReader(&reader);
-        }
+        auto [image, added] = images_.try_emplace(size);
+        if (added) image->second = read_(file_.arg(size), size);
         return image->second;
     }
 
+    ReadFile read_;
     QString file_;
     std::vector<int> sizes_;
     bool greyed_;
-    std::map<int, QPixmap> read_;
+    std::map<int, QPixmap> images_;
 };
+
+// A PNG file says its size itself.
+QPixmap ReadPngFile(const QString& file, int) { return ReadPng(file); }
 
 }  // namespace
 
 QIcon PngFileIcon(const QString& file, std::vector<int> sizes, bool greyed) {
-    return QIcon(new PngFileIconEngine(file, std::move(sizes), greyed));
+    return QIcon(new FileIconEngine(ReadPngFile, file, std::move(sizes), greyed));
+}
+
+QIcon RgbaResourceIcon(const QString& file, std::vector<int> sizes, bool greyed) {
+    return QIcon(new FileIconEngine(ReadRgbaResource, file, std::move(sizes), greyed));
 }
 
 }  // namespace corvane::editor
