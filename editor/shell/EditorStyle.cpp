@@ -154,10 +154,15 @@ bool EditorStyle::DrawFusionGroupBoxFrame(const QStyleOption& option, QPainter& 
 
 void InstallEditorStyle() {
     QApplication::setStyle(new EditorStyle(QApplication::style()));
+    QFont font = QApplication::font();
     // Kerning and ligatures are a nicety in Latin text and the most of its
     // layout cost; scripts that need shaping still get it.
-    QFont font = QApplication::font();
     font.setStyleStrategy(QFont::PreferNoShaping);
+    // Where every screen is at 100%, glyphs on whole pixels, as Windows draws
+    // its controls: lighter hinting places them at fractions of a pixel, and
+    // a glyph is rendered again for each fraction it falls on. Above 100%
+    // Qt's own choice, no hinting, stays.
+    if (qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
 }
 
