@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QImageWriter>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
 #include <QTimer>
@@ -238,6 +239,15 @@ bool HasOpaquePixels(const QImage& image) {
 }
 
 }  // namespace
+
+QImage PaintedIcon(const QIcon& icon, int size, qreal scale) {
+    QImage image(QSize(size, size) * scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(scale);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    icon.paint(&painter, QRect(0, 0, size, size));
+    return image;
+}
 
 QStringList ImageDrawingFaults(const QIcon& icon) {
     QStringList faults;

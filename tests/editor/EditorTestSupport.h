@@ -87,6 +87,9 @@ template <class T> T* Find(const QObject& owner, const char* name) {
     return found.constFirst();
 }
 
+// `icon` painted into a transparent square of `size` pixels at `scale`.
+QImage PaintedIcon(const QIcon& icon, int size, qreal scale = 1.0);
+
 // What is wrong with how `icon`, one of the editor's images, draws at its
 // files' 16 and 32 pixels, between and beyond them and at 200%: each must
 // show something, come from its own file and never be larger than asked.

@@ -5,7 +5,6 @@
 // rather than garbage.
 #include <QDir>
 #include <QImage>
-#include <QPainter>
 #include <QResource>
 
 #include "EditorTestSupport.h"
@@ -29,13 +28,6 @@ QString SizedResource(int bytes) { return QStringLiteral(":/sized/%1-bytes-%2.rg
 QImage Blank(int size) {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    return image;
-}
-
-QImage Painted(const QIcon& icon, int size) {
-    QImage image = Blank(size);
-    QPainter painter(&image);
-    icon.paint(&painter, QRect(0, 0, size, size));
     return image;
 }
 
@@ -99,7 +91,7 @@ private slots:
         const QIcon icon = RgbaResourceIcon(SizedResource(bytes), {SizedPixels});
         QVERIFY(icon.pixmap(QSize(SizedPixels, SizedPixels), 1.0).isNull());
         QCOMPARE(icon.actualSize(QSize(SizedPixels, SizedPixels)), QSize());
-        QCOMPARE(Painted(icon, SizedPixels), Blank(SizedPixels));
+        QCOMPARE(test::PaintedIcon(icon, SizedPixels), Blank(SizedPixels));
     }
 };
 

@@ -5,7 +5,6 @@
 #include <optional>
 
 #include <QApplication>
-#include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
@@ -32,15 +31,6 @@ public:
     mutable int asked = 0;
     mutable std::optional<Qt::LayoutDirection> lastDirection;
 };
-
-QImage Painted(const QIcon& icon, int size, qreal scale) {
-    QImage image(QSize(size, size) * scale, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(scale);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    icon.paint(&painter, QRect(0, 0, size, size));
-    return image;
-}
 
 }  // namespace
 
@@ -99,7 +89,7 @@ private slots:
                     QVERIFY(!drawn.isNull());
                     QCOMPARE(drawn, own.pixmap(QSize(size, size), scale, mode, state).toImage());
                 }
-                QCOMPARE(Painted(ours, size, scale), Painted(own, size, scale));
+                QCOMPARE(PaintedIcon(ours, size, scale), PaintedIcon(own, size, scale));
             }
         }
     }
@@ -118,7 +108,7 @@ private slots:
         QCOMPARE(counting->asked, 1);
         QCOMPARE(counting->lastDirection, std::optional(Qt::RightToLeft));
         QVERIFY(!icon.pixmap(QSize(16, 16), 1.0).isNull());
-        QVERIFY(!Painted(icon, 32, 2.0).isNull());
+        QVERIFY(!PaintedIcon(icon, 32, 2.0).isNull());
         QCOMPARE(counting->asked, 1);
     }
 
