@@ -138,6 +138,19 @@ private:
 
 class LocalSocketTest : public ::testing::Test {
 protected:
+    // Sends `message` from another thread while `server` serves: it arrives
+    // whole, confirmed, and leaves no connection open.
+    void ExpectDelivered(LocalMessageServer& server, const std::string& message) {
+        ServingLoop loop(server);
+        std::future<bool> sent = SendInBackground(message);
+        ASSERT_TRUE(loop.ServeUntil([&] { return Ready(sent); }));
+        EXPECT_TRUE(sent.get());
+        ASSERT_EQ(loop.received.size(), 1u);
+        // Not EXPECT_EQ: a failure would print megabytes.
+        EXPECT_TRUE(loop.received.front() == message) << "a message of " << message.size() << " bytes changed";
+        EXPECT_EQ(loop.Open(), 0u);
+    }
+
     std::future<bool> SendInBackground(std::string message) {
         return std::async(std::launch::async, [this, message = std::move(message)] {
             return SendLocalMessage(path, message, ConnectTimeout, ConfirmTimeout);
@@ -152,22 +165,14 @@ TEST_F(LocalSocketTest, TakesOverASocketLeftBehind) {
     LeaveStaleSocket(path);
     std::optional<LocalMessageServer> server = LocalMessageServer::Listen(path, ConnectTimeout);
     ASSERT_TRUE(server);
-    ServingLoop loop(*server);
-    std::future<bool> sent = SendInBackground("/p/a.cvp");
-    ASSERT_TRUE(loop.ServeUntil([&] { return Ready(sent); }));
-    EXPECT_TRUE(sent.get());
-    EXPECT_EQ(loop.received, std::vector<std::string>{"/p/a.cvp"});
+    ExpectDelivered(*server, "/p/a.cvp");
 }
 
 TEST_F(LocalSocketTest, RefusesWhileAnotherServerAnswersAndLeavesItServing) {
     std::optional<LocalMessageServer> first = LocalMessageServer::Listen(path, ConnectTimeout);
     ASSERT_TRUE(first);
     EXPECT_FALSE(LocalMessageServer::Listen(path, ConnectTimeout));
-    ServingLoop loop(*first);
-    std::future<bool> sent = SendInBackground("/p/a.cvp");
-    ASSERT_TRUE(loop.ServeUntil([&] { return Ready(sent); }));
-    EXPECT_TRUE(sent.get());
-    EXPECT_EQ(loop.received, std::vector<std::string>{"/p/a.cvp"});
+    ExpectDelivered(*first, "/p/a.cvp");
 }
 
 // Whether someone waits for the lock on `file` (Linux lists waiters in
@@ -253,10 +258,7 @@ TEST_F(LocalSocketTest, RemovesItsSocketFileWhenDoneButNoOtherOne) {
     ASSERT_TRUE(successor);
     replaced.reset();
     EXPECT_TRUE(std::filesystem::exists(path));
-    ServingLoop loop(*successor);
-    std::future<bool> sent = SendInBackground("/p/a.cvp");
-    ASSERT_TRUE(loop.ServeUntil([&] { return Ready(sent); }));
-    EXPECT_TRUE(sent.get());
+    ExpectDelivered(*successor, "/p/a.cvp");
 }
 
 TEST_F(LocalSocketTest, MessagesArriveWhole) {
@@ -272,13 +274,7 @@ TEST_F(LocalSocketTest, MessagesArriveWhole) {
     };
     for (const std::string& message : messages) {
         SCOPED_TRACE("message of " + std::to_string(message.size()) + " bytes");
-        ServingLoop loop(*server);
-        std::future<bool> sent = SendInBackground(message);
-        ASSERT_TRUE(loop.ServeUntil([&] { return Ready(sent); }));
-        EXPECT_TRUE(sent.get());
-        ASSERT_EQ(loop.received.size(), 1u);
-        EXPECT_TRUE(loop.received.front() == message);
-        EXPECT_EQ(loop.Open(), 0u);
+        ExpectDelivered(*server, message);
     }
 }
 
@@ -333,11 +329,7 @@ TEST_F(LocalSocketTest, DropsAConnectionThatAnnouncesTooMuchOrEndsEarly) {
         EXPECT_EQ(AnswerTo(sender.Get()), std::nullopt);
     }
     // The server goes on serving.
-    ServingLoop loop(*server);
-    std::future<bool> sent = SendInBackground("/p/after.cvp");
-    ASSERT_TRUE(loop.ServeUntil([&] { return Ready(sent); }));
-    EXPECT_TRUE(sent.get());
-    EXPECT_EQ(loop.received, std::vector<std::string>{"/p/after.cvp"});
+    ExpectDelivered(*server, "/p/after.cvp");
 }
 
 TEST_F(LocalSocketTest, ASenderSucceedsOnlyWhenTheServerConfirms) {
