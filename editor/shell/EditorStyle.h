@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QPixmap>
+#include <optional>
+
 #include <QProxyStyle>
+
+#include "editor/shell/FusionGroupBoxFrame.h"
 
 namespace corvane::editor {
 
 // The application's style as Qt chose it, minding when and how it reads its
-// images: finding an image's format by its content loads every image plugin
-// installed. Widgets ask for standard icons at once though they seldom show
-// them (a menu bar's and a tool bar's overflow button), so those are read
-// when first drawn; Fusion reads its group-box frame by file name alone, so
-// that one is read here, as PNG.
+// images (standard icons when first drawn, Fusion's group-box frame as PNG)
+// and drawing the panels and indicators a page has many of from copies.
 class EditorStyle final : public QProxyStyle {
     Q_OBJECT
 
@@ -25,14 +25,8 @@ public:
                        const QWidget* widget = nullptr) const override;
 
 private:
-    // Draws the frame as Fusion does, from the same image; false where the
-    // style is not Fusion or the image is not there.
-    bool DrawFusionGroupBoxFrame(const QStyleOption& option, QPainter& painter, const QWidget* widget) const;
-
-    bool fusion_;
-    mutable bool groupBoxFrameRead_ = false;
-    mutable QPixmap groupBoxFrame_;
-    mutable QColor groupBoxMiddle_;
+    // Where the style is Fusion; drawing reads its image once.
+    mutable std::optional<FusionGroupBoxFrame> groupBoxFrame_;
 };
 
 // Makes the editor's style and font the application's; before any widget is

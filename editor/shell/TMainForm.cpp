@@ -213,8 +213,7 @@ void TMainForm::CreateToolBar() {
     ToolBar->setObjectName(QStringLiteral("ToolBar"));
     ToolBar->setMovable(false);
     ToolBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    // Small icons beside their captions, as Java IDEs show them; the style
-    // draws that size from one small pixmap instead of reading every size.
+    // Small icons beside their captions, as Java IDEs show them.
     const int small = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);
     ToolBar->setIconSize(QSize(small, small));
     ToolBar->addAction(NewProjectWizard);
