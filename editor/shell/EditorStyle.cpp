@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFont>
 
+#include "editor/pages/TextShaping.h"
 #include "editor/shell/CachedPrimitive.h"
 #include "editor/shell/DeferredStandardIcon.h"
 
@@ -29,15 +30,13 @@ void EditorStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* op
 void InstallEditorStyle() {
     QApplication::setStyle(new EditorStyle(QApplication::style()));
     QFont font = QApplication::font();
-    // Kerning and ligatures are a nicety in Latin text and the most of its
-    // layout cost; scripts that need shaping still get it.
-    font.setStyleStrategy(QFont::PreferNoShaping);
     // Where every screen is at 100%, glyphs on whole pixels, as Windows draws
     // its controls: lighter hinting places them at fractions of a pixel, and
     // a glyph is rendered again for each fraction it falls on. Above 100%
     // Qt's own choice, no hinting, stays.
     if (qFuzzyCompare(qApp->devicePixelRatio(), 1.0)) font.setHintingPreference(QFont::PreferFullHinting);
     QApplication::setFont(font);
+    InstallTextShaping();
 }
 
 }  // namespace corvane::editor

@@ -29,7 +29,7 @@ private:
     mutable std::optional<FusionGroupBoxFrame> groupBoxFrame_;
 };
 
-// Makes the editor's style and font the application's; before any widget is
+// Makes the editor's style and fonts the application's; before any widget is
 // made, so every widget has them.
 void InstallEditorStyle();
 

@@ -6,6 +6,7 @@
 #include "editor/pages/ExecutablePage.h"
 #include "editor/shell/TMainForm.h"
 #include "editor/shell/TMainFormHost.h"
+#include "editor/pages/TextShaping.h"
 
 namespace corvane::editor {
 
@@ -30,6 +31,7 @@ void TMainForm::MakePage(std::size_t index) {
     ProjectPage* page = row.make(*host_);
     pages_[index] = page;
     if (row.node == ExecutableNode) executable_ = static_cast<ExecutablePage*>(page);
+    ShapeFieldsByText(*page);
     slots_[index]->layout()->addWidget(page);
     // A layout shows a widget added to a shown parent only an event later.
     if (slots_[index]->isVisible()) page->show();
