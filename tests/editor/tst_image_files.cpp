@@ -83,7 +83,7 @@ private slots:
         QTest::newRow("empty") << 0;
         QTest::newRow("a byte short") << SizedBytes - 1;
         QTest::newRow("a byte over") << SizedBytes + 1;
-        QTest::newRow("twice as large") << 4 * SizedBytes;
+        QTest::newRow("four times as large") << 4 * SizedBytes;
     }
     void aResourceOfAnotherSizeDrawsNothing() {
         QFETCH(int, bytes);
